@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets ORVEL up on Debian 12: installs what is missing, builds, then either
+# registers the codec library and starts the program (run) or runs every
+# test (test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  g++ make cmake ninja-build pkg-config clang
+  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsndfile1-dev libsamplerate0-dev libasound2-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    build/bin/regsvr build/bin/ORVEL_Addon_Tobble.so
+    exec build/bin/ORVEL
+    ;;
+  test)
+    install_missing
+    build
+    cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

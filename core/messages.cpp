@@ -1,0 +1,23 @@
+#include "core/messages.h"
+
+#include <utility>
+
+namespace core {
+
+namespace {
+MessageHandler& current() {
+  static MessageHandler handler;
+  return handler;
+}
+} // namespace
+
+void showmessage(const std::string& text) {
+  if (current())
+    current()(text);
+}
+
+MessageHandler setmessagehandler(MessageHandler handler) {
+  return std::exchange(current(), std::move(handler));
+}
+
+} // namespace core
