@@ -2,14 +2,38 @@ include(GoogleTest)
 
 # orvel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable, its cases discovered by CTest when the tests run.
-# Qt runs on its offscreen platform and no test can reach a real registry.
+# Qt runs on its offscreen platform, and the registry points nowhere unless a
+# test sets ORVEL_REGISTRY to a temporary file of its own.
 function(orvel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${ORVEL_BIN_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVEL_REGISTRY=/nonexistent/orvel-test-registry.reg;ORVEL_BIN_DIR=${ORVEL_BIN_DIR}")
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;ORVEL_REGISTRY=/nonexistent/orvel-test-registry.reg;ORVEL_BIN_DIR=${ORVEL_BIN_DIR};ORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# All *_test.cpp files of the calling folder.
+macro(orvel_folder_tests name)
+  file(GLOB _orvel_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  orvel_add_test(${name} SOURCES ${_orvel_tests} LIBS ${ARGN})
+endmacro()
+
+# All .cpp files of the calling folder, less those matching the regexes given.
+function(orvel_sources out)
+  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(pattern IN LISTS ARGN)
+    list(FILTER _all EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(NOT _all)
+    set(_all ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  set(${out} ${_all} PARENT_SCOPE)
 endfunction()

@@ -11,9 +11,9 @@ MessageHandler& current() {
 }
 } // namespace
 
-void showmessage(const std::string& text) {
+void showmessage(const std::string& text, MessageIcon icon) {
   if (current())
-    current()(text);
+    current()(text, icon);
 }
 
 MessageHandler setmessagehandler(MessageHandler handler) {
