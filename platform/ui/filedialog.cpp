@@ -1,0 +1,67 @@
+#include "platform/ui/filedialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+FileDialogProvider& currentprovider() {
+  static FileDialogProvider provider;
+  return provider;
+}
+
+// "*.*" means every file; on this platform that is "*".
+QString qtpattern(QString pattern) {
+  pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+  return pattern;
+}
+
+} // namespace
+
+QString qtfilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    entries << parts[i] + QStringLiteral(" (") + qtpattern(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                   QLatin1Char(')');
+  return entries.join(QStringLiteral(";;"));
+}
+
+FileDialogProvider setfiledialogprovider(FileDialogProvider provider) {
+  return std::exchange(currentprovider(), std::move(provider));
+}
+
+std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget* parent) {
+  QFileDialog dialog(parent, request.title);
+  dialog.setNameFilter(qtfilter(request.filter));
+  if (request.mode == FileDialogMode::save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!(request.flags & cdlOFNOverwritePrompt))
+      dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!request.filename.isEmpty())
+    dialog.selectFile(request.filename);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> FileDialog::showopen() { return show(FileDialogMode::open); }
+
+std::optional<QString> FileDialog::showsave() { return show(FileDialogMode::save); }
+
+std::optional<QString> FileDialog::show(FileDialogMode mode) {
+  const FileDialogRequest request{mode, title, filename, filter, flags};
+  std::optional<QString> chosen =
+      currentprovider() ? currentprovider()(request) : showfiledialog(request, owner_);
+  if (chosen)
+    filename = *chosen;
+  return chosen;
+}
+
+} // namespace ui

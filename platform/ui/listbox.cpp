@@ -1,0 +1,132 @@
+#include "platform/ui/listbox.h"
+
+#include "platform/ui/geometry.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+namespace {
+
+// Fixed row height, as the designer's list boxes have.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+  RowHeightDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(list_->rowheight());
+    return size;
+  }
+
+private:
+  ListBox* list_;
+};
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent, const QString& name, int columns) : QTreeWidget(parent) {
+  setObjectName(name);
+  setColumnCount(columns);
+  setHeaderHidden(true);
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  header()->setStretchLastSection(false);
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+  setItemDelegate(new RowHeightDelegate(this));
+  connect(this, &QTreeWidget::currentItemChanged, this, &ListBox::currentchanged);
+}
+
+void ListBox::setcolumnwidths(const QString& widths) {
+  const QVector<int> pixels = columnwidthspixels(widths);
+  for (int column = 0; column < pixels.size() && column < columnCount(); ++column)
+    setColumnWidth(column, pixels[column]);
+}
+
+void ListBox::setrowheight(int pixels) {
+  rowheight_ = pixels;
+  doItemsLayout();
+}
+
+int ListBox::additem() {
+  addTopLevelItem(new QTreeWidgetItem());
+  return topLevelItemCount() - 1;
+}
+
+void ListBox::setcell(int row, int column, const QString& text) {
+  if (QTreeWidgetItem* item = topLevelItem(row))
+    item->setText(column, text);
+}
+
+QString ListBox::cell(int row, int column) const {
+  const QTreeWidgetItem* item = topLevelItem(row);
+  return item ? item->text(column) : QString();
+}
+
+void ListBox::clearlist() {
+  clear();
+  lastclicked_ = -1;
+}
+
+int ListBox::listindex() const {
+  QTreeWidgetItem* item = currentItem();
+  return item ? indexOfTopLevelItem(item) : -1;
+}
+
+void ListBox::setlistindex(int row) {
+  if (row < 0 || row >= topLevelItemCount()) {
+    setCurrentItem(nullptr);
+    return;
+  }
+  setCurrentItem(topLevelItem(row));
+}
+
+int ListBox::topindex() const {
+  const QModelIndex top = indexAt(QPoint(0, 0));
+  return top.isValid() ? top.row() : (topLevelItemCount() > 0 ? 0 : -1);
+}
+
+void ListBox::settopindex(int row) {
+  if (QTreeWidgetItem* item = topLevelItem(row))
+    scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::currentchanged() {
+  const int row = listindex();
+  if (row < 0) {
+    lastclicked_ = -1;
+    return;
+  }
+  if (row == lastclicked_)
+    return;
+  lastclicked_ = row;
+  emit Click();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  emit MouseDown(event->button(), pixelstopoints(at.x()), pixelstopoints(at.y()));
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    return;
+  }
+  QTreeWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTreeWidget::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton)
+    emit DblClick();
+}
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTreeWidget>
+
+namespace ui {
+
+// A multi-column list box without headings. Click comes whenever the
+// selected row changes, by the user or by code (never for the same row, never
+// for "no row"); DblClick on a double click; MouseDown with the button and
+// the position in points from the list's top-left corner, before the click
+// that the press may cause. A right press does not move the selection.
+class ListBox : public QTreeWidget {
+  Q_OBJECT
+
+public:
+  ListBox(QWidget* parent, const QString& name, int columns);
+
+  // "30 pt;38 pt;..." as in the designer; columns not named keep their width.
+  void setcolumnwidths(const QString& widths);
+  // Row height in pixels (13 for an 8.25 pt font).
+  void setrowheight(int pixels);
+  int rowheight() const { return rowheight_; }
+
+  // Appends an empty row and returns its index.
+  int additem();
+  void setcell(int row, int column, const QString& text);
+  QString cell(int row, int column) const;
+  int listcount() const { return topLevelItemCount(); }
+  void clearlist();
+
+  // -1 when no row is selected.
+  int listindex() const;
+  void setlistindex(int row);
+  int topindex() const;
+  void settopindex(int row);
+
+signals:
+  void Click();
+  void DblClick();
+  void MouseDown(Qt::MouseButton button, double xpoints, double ypoints);
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  void currentchanged();
+
+  int rowheight_ = 13;
+  int lastclicked_ = -1;
+};
+
+} // namespace ui

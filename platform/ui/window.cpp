@@ -1,0 +1,26 @@
+#include "platform/ui/window.h"
+
+namespace ui {
+
+Window::Window(const QString& name, const QString& caption, Border border, int clientwidth,
+               int clientheight)
+    : QWidget(nullptr) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  if (border == Border::fixedsingle) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientwidth, clientheight);
+  } else {
+    setWindowFlags(Qt::Window);
+    resize(clientwidth, clientheight);
+  }
+}
+
+void Window::showmodeless() {
+  show();
+  raise();
+  activateWindow();
+}
+
+} // namespace ui
