@@ -1,0 +1,78 @@
+#include "platform/ui/filedialog.h"
+
+#include "qtapp.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(QtFilter, ConvertsDescriptionPatternPairs) {
+  struct Case {
+    const char* designer;
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"*.dat|*.dat|All Files (*.*)|*.*", "*.dat (*.dat);;All Files (*.*) (*)"},
+      {"*.bmp|*.bmp", "*.bmp (*.bmp)"},
+      {"Pictures|*.bmp;*.dib", "Pictures (*.bmp *.dib)"},
+      {"", ""},
+      {"dangling description", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::qtfilter(c.designer), c.qt) << c.designer;
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    qtapp();
+    previous = ui::setfiledialogprovider([this](const ui::FileDialogRequest& request) {
+      requests.push_back(request);
+      return answer;
+    });
+  }
+  void TearDown() override { ui::setfiledialogprovider(previous); }
+
+  ui::FileDialogProvider previous;
+  std::vector<ui::FileDialogRequest> requests;
+  std::optional<QString> answer;
+};
+
+TEST_F(FileDialogTest, HandsItsPropertiesToTheProviderAndKeepsTheChosenPath) {
+  ui::FileDialog dlg;
+  dlg.title = "Save as...";
+  dlg.filename = "graphics.dat";
+  dlg.filter = "*.dat|*.dat|All Files (*.*)|*.*";
+  dlg.flags = ui::cdlOFNOverwritePrompt;
+  answer = QString("/tmp/x/graphics.dat");
+
+  EXPECT_EQ(dlg.showsave(), answer);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].mode, ui::FileDialogMode::save);
+  EXPECT_EQ(requests[0].title, "Save as...");
+  EXPECT_EQ(requests[0].filename, "graphics.dat");
+  EXPECT_EQ(requests[0].filter, "*.dat|*.dat|All Files (*.*)|*.*");
+  EXPECT_EQ(requests[0].flags, 2);
+  EXPECT_EQ(dlg.filename, "/tmp/x/graphics.dat");
+}
+
+TEST_F(FileDialogTest, CancelAnswersNothingAndKeepsThePropertiesForTheNextUse) {
+  ui::FileDialog dlg;
+  dlg.title = "Export RAW";
+  dlg.filename = "0005 [a] b.dat";
+  dlg.flags = 2;
+  EXPECT_FALSE(dlg.showsave().has_value());
+  EXPECT_EQ(dlg.filename, "0005 [a] b.dat");
+
+  // The flags stay from the earlier use when the next one does not set them.
+  dlg.title = "Import RAW";
+  dlg.showopen();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].mode, ui::FileDialogMode::open);
+  EXPECT_EQ(requests[1].title, "Import RAW");
+  EXPECT_EQ(requests[1].flags, 2);
+}
+
+} // namespace
