@@ -1,0 +1,96 @@
+#include "tables/file561.h"
+
+#include "core/failures.h"
+#include "tables/buttonnames.h"
+
+#include <memory>
+
+namespace tables {
+
+namespace {
+
+constexpr int firstblock = 28;
+
+struct decoder {
+  tablecodec& codec;
+  void byte(std::uint8_t& b) { b = codec.read_byte(); }
+  void word(std::int32_t& w) { w = codec.read_int(); }
+};
+
+struct encoder {
+  tablecodec& codec;
+  void byte(std::uint8_t& b) { codec.write_byte(b); }
+  void word(std::int32_t& w) { codec.write_int(w); }
+};
+
+template <class V> void entry(V& v, csbbutton& b) {
+  for (std::int32_t* w : {&b.word0, &b.x1, &b.x2, &b.y1, &b.y2, &b.button})
+    v.word(*w);
+}
+
+} // namespace
+
+file561::file561(core::ItemStore& store) : store(store) {}
+
+tables::csbbutton& file561::csbbutton(std::int16_t n) {
+  if (n < 0 || n > csbbuttoncount)
+    throw core::IndexFailure("button number out of range");
+  return csbbuttons[static_cast<std::size_t>(n)];
+}
+
+template <class Visitor> void file561::sections(Visitor& visit) {
+  for (int k = 1; k <= firstblock; ++k)
+    entry(visit, csbbuttons[static_cast<std::size_t>(k)]);
+  for (std::size_t i = 1; i < rawbytes.size(); ++i)
+    visit.byte(rawbytes[i]);
+  for (int k = 1; k <= extrabuttoncount; ++k)
+    entry(visit, csbbuttons[static_cast<std::size_t>(firstblock + k)]);
+}
+
+void file561::read() {
+  extrabuttoncount = itemdata.size() == shortsize ? 120 : 124;
+  itemloc = 1;
+  decoder visit{*this};
+  sections(visit);
+  // A short item has no buttons 149..152: show them empty rather than with
+  // the numbers of a file decoded earlier.
+  for (int k = firstblock + extrabuttoncount + 1; k <= csbbuttoncount; ++k) {
+    tables::csbbutton& b = csbbuttons[static_cast<std::size_t>(k)];
+    b.word0 = b.x1 = b.x2 = b.y1 = b.y2 = b.button = 0;
+  }
+  trailingbytes.assign(itemdata.begin() + (itemloc - 1), itemdata.end());
+  initcsbbuttonnames();
+}
+
+void file561::update() {
+  itemdata.clear();
+  itemloc = 1;
+  encoder visit{*this};
+  sections(visit);
+  for (std::uint8_t b : trailingbytes)
+    write_byte(b);
+  store.setgitemsize(number, static_cast<std::int32_t>(itemdata.size()));
+  store.setgitemdata(number, itemdata);
+}
+
+void file561::initcsbbuttonnames() {
+  const auto& names = csbbuttonnames();
+  for (int k = 1; k <= csbbuttoncount; ++k) {
+    tables::csbbutton& b = csbbuttons[static_cast<std::size_t>(k)];
+    b.name = names[static_cast<std::size_t>(k - 1)];
+    b.description.clear();
+  }
+}
+
+void file561::check(const core::ItemBytes& bytes) const {
+  auto scratch = std::make_unique<file561>(store);
+  scratch->load(bytes);
+}
+
+void file561::load(const core::ItemBytes& bytes) {
+  itemdata = bytes;
+  itemloc = 0;
+  read();
+}
+
+} // namespace tables
