@@ -1,0 +1,206 @@
+#include "tables/file560.h"
+
+#include "core/failures.h"
+#include "core/messages.h"
+
+#include <string>
+
+namespace tables {
+
+namespace {
+
+const file560*& livetable() {
+  static const file560* table = nullptr;
+  return table;
+}
+
+constexpr std::int16_t attacks = 44;
+
+// A decode pass: every field of the layout in item order is read into its
+// member.
+struct reading {
+  tablecodec& codec;
+
+  void byte(std::uint8_t& b) { b = codec.read_byte(); }
+  void word(std::int32_t& w) { w = codec.read_int(); }
+  void defense(std::int16_t& d) {
+    const std::uint8_t b = codec.read_byte();
+    d = static_cast<std::int16_t>(b > 128 ? b - 256 : b);
+  }
+  // Each zero byte ends a name; characters behind the 44th name are dropped.
+  void names(recordtable<attack, 44>& table) {
+    for (std::int16_t k = 1; k <= attacks; ++k)
+      table.row(k).name.clear();
+    std::int16_t counter = 1;
+    for (std::size_t i = 0; i < file560::nameblocksize; ++i) {
+      const std::uint8_t b = codec.read_byte();
+      if (b == 0)
+        ++counter;
+      else if (counter <= attacks)
+        table.row(counter).name.push_back(static_cast<char>(b));
+    }
+  }
+  void tail(core::ItemBytes& rest) {
+    rest.assign(codec.itemdata.begin() + (codec.itemloc - 1), codec.itemdata.end());
+    codec.itemloc = static_cast<std::int32_t>(codec.itemdata.size()) + 1;
+  }
+};
+
+// An encode pass over the same fields in the same order.
+struct writing {
+  tablecodec& codec;
+
+  void byte(std::uint8_t b) { codec.write_byte(b); }
+  void word(std::int32_t w) { codec.write_int(w); }
+  void defense(std::int16_t d) {
+    const std::int32_t b = d < 0 ? d + 256 : d;
+    if (b < 0 || b > 255)
+      throw core::RangeFailure("attack defense does not fit its byte");
+    codec.write_byte(static_cast<std::uint8_t>(b));
+  }
+  // The caller has made sure the names leave room for at least one fill byte.
+  void names(recordtable<attack, 44>& table) {
+    std::size_t written = 0;
+    for (std::int16_t k = 1; k <= attacks; ++k) {
+      for (char c : table.row(k).name)
+        // A zero byte inside a name would end it early and shift every later name.
+        codec.write_byte(c == '\0' ? '?' : static_cast<std::uint8_t>(c));
+      codec.write_byte(0);
+      written += table.row(k).name.size() + 1;
+    }
+    for (; written < file560::nameblocksize; ++written)
+      codec.write_byte(0);
+  }
+  void tail(const core::ItemBytes& rest) {
+    for (std::uint8_t b : rest)
+      codec.write_byte(b);
+  }
+};
+
+} // namespace
+
+file560::file560(core::ItemStore& store) : store_(store) {
+  if (!livetable())
+    livetable() = this;
+}
+
+file560::file560(core::ItemStore& store, scratch) : store_(store) {}
+
+file560::~file560() {
+  if (livetable() == this)
+    livetable() = nullptr;
+}
+
+const file560* file560::live() {
+  return livetable();
+}
+void file560::setlive(const file560* table) {
+  livetable() = table;
+}
+
+attack& file560::attack(std::int16_t n) {
+  return attacks_.row(n);
+}
+Combo& file560::Combo(std::int16_t n) {
+  return combos_.row(n);
+}
+Spell& file560::Spell(std::int16_t n) {
+  return spells_.row(n);
+}
+std::int32_t file560::rect(std::int16_t n) const {
+  return rowof(rect_, n);
+}
+std::uint8_t file560::rune(std::int16_t n) const {
+  return rowof(rune_, n);
+}
+void file560::setrune(std::int16_t n, std::uint8_t v) {
+  rowof(rune_, n) = v;
+}
+std::uint8_t file560::runemultiplier(std::int16_t n) const {
+  return rowof(runemultiplier_, n);
+}
+void file560::setrunemultiplier(std::int16_t n, std::uint8_t v) {
+  rowof(runemultiplier_, n) = v;
+}
+std::uint8_t file560::byte20194(std::int16_t n) const {
+  return rowof(byte20194_, n);
+}
+
+std::string file560::attackname(std::int16_t n) const {
+  const tables::attack* record = attacks_.find(n);
+  return record ? record->name : std::string();
+}
+
+template <class Pass> void file560::transfer(Pass& pass) {
+  for (auto& w : rect_)
+    pass.word(w);
+  for (auto& b : byte20194_)
+    pass.byte(b);
+  // The attacks lie column by column: all 44 values of one member, then the next.
+  for (auto member : {&tables::attack::Exp, &tables::attack::Skill})
+    for (std::int16_t k = 1; k <= attacks; ++k)
+      pass.byte(attacks_.row(k).*member);
+  for (std::int16_t k = 1; k <= attacks; ++k)
+    pass.defense(attacks_.row(k).Defense);
+  for (auto member : {&tables::attack::Stamina, &tables::attack::HitProb, &tables::attack::Damage,
+                      &tables::attack::Fatigue})
+    for (std::int16_t k = 1; k <= attacks; ++k)
+      pass.byte(attacks_.row(k).*member);
+  pass.names(attacks_);
+  for (std::int16_t k = 1; k <= combos_.rows; ++k) {
+    auto& c = combos_.row(k);
+    for (auto member :
+         {&tables::Combo::attack1, &tables::Combo::attack2, &tables::Combo::attack3, &tables::Combo::Byte4,
+          &tables::Combo::Byte5, &tables::Combo::byte6, &tables::Combo::Unused1, &tables::Combo::Unused2})
+      pass.byte(c.*member);
+  }
+  pass.word(rawword_);
+  for (std::int16_t k = 1; k <= spells_.rows; ++k) {
+    auto& s = spells_.row(k);
+    for (auto member : {&tables::Spell::Rune1, &tables::Spell::Rune2, &tables::Spell::Rune3,
+                        &tables::Spell::Rune4, &tables::Spell::Difficulty, &tables::Spell::Skill})
+      pass.byte(s.*member);
+    pass.word(s.word6);
+  }
+  for (auto& b : runemultiplier_)
+    pass.byte(b);
+  for (auto& b : rune_)
+    pass.byte(b);
+  pass.tail(tail_);
+}
+
+void file560::read() {
+  itemloc = 1;
+  reading pass{*this};
+  transfer(pass);
+}
+
+void file560::update() {
+  itemdata.clear();
+  itemloc = 1;
+  std::size_t total = 0;
+  for (std::int16_t k = 1; k <= attacks; ++k)
+    total += attacks_.row(k).name.size() + 1;
+  if (total >= nameblocksize) {
+    core::showmessage("Error: Attacks total name length too large!\r\rTotal characters:  " +
+                      std::to_string(total) + "/300");
+    return;
+  }
+  writing pass{*this};
+  transfer(pass);
+  store_.setgitemsize(item, static_cast<std::int32_t>(itemdata.size()));
+  store_.setgitemdata(item, itemdata);
+}
+
+void file560::check(const core::ItemBytes& bytes) const {
+  file560 trial(store_, scratch{});
+  trial.load(bytes);
+}
+
+void file560::load(const core::ItemBytes& bytes) {
+  itemdata = bytes;
+  itemloc = 0;
+  read();
+}
+
+} // namespace tables
