@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-  g++ make cmake ninja-build pkg-config clang
+  g++ make cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsamplerate0-dev libasound2-dev
@@ -39,7 +39,11 @@ case "${1:-}" in
   test)
     install_missing
     build
-    cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+    # The decoders of outside input, fuzzed for a bounded time each.
+    CC=clang CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja
+    cmake --build build/fuzz --parallel "$(nproc)"
+    ctest --test-dir build/fuzz --output-on-failure --parallel "$(nproc)"
     ;;
   *)
     echo "usage: $0 run|test" >&2
