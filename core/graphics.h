@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/itembytes.h"
+#include "core/itemstore.h"
+#include "core/mainsurface.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// The open graphics.dat as a store of numbered items, its palettes and its
+// pictures. One object for the whole run (thegraphics()).
+//
+// File layout, every word a big-endian 16-bit unsigned number:
+//   N; N stored sizes; N expanded sizes; the bodies back to back.
+// An item is compressed exactly when its two sizes differ. Saved files hold
+// no compressed item: both size tables carry the expanded sizes.
+class graphics final : public ItemStore {
+public:
+  graphics();
+  ~graphics();
+  graphics(const graphics&) = delete;
+  graphics& operator=(const graphics&) = delete;
+
+  // The main window, with whose device context the memory drawing context is
+  // made compatible; set by the main window when it loads.
+  MainSurface* mainwin = nullptr;
+  // Size of the opened file as the file system reports it; 0 until an open.
+  std::int32_t bytes = 0;
+  // Path that gread reads and gsave writes.
+  std::string File;
+
+  std::int32_t gMirrored = 0;
+  std::int32_t gPALETTE_MAIN = 0;
+  std::int32_t gPALETTE_TITLE = 0;
+  std::int32_t gPALETTE_MAINMENU = 0;
+  std::int32_t gPALETTE_CREDITS = 0;
+  std::int32_t gPALETTE_CUSTOM = 0;
+  std::int32_t curPalette = 0;
+  // Items of the open file; 0 until an open.
+  std::int32_t numitems = 0;
+
+  // The table objects of items 556, 558, 559, 560, 561; registered once by the
+  // tables layer and kept in item order. Registering a second table for the
+  // same item replaces the first; nullptr is ignored.
+  void registertable(DataTable* table);
+  void unregistertable(DataTable* table);
+  // The registered table of an item, or nullptr.
+  DataTable* table(int itemnumber) const;
+
+  // Reads File into the store. True: every item, table and picture of the
+  // new file is in place. False: nothing of the previously open file has
+  // changed (store, tables, palettes, pictures, numitems, bytes).
+  bool gread();
+
+  // Has the tables re-encode their items, then writes the store to File
+  // through a temporary file beside it, renamed over it at the end. Throws
+  // core::FileFailure (the old file untouched) when an item is longer than
+  // 65535 bytes or holds fewer bytes than its size, or when the file cannot be
+  // written; failures of a table's update propagate unchanged.
+  void gsave();
+
+  // Drops every item and picture and sizes the store to num empty items;
+  // numitems is not changed.
+  void setsize(std::int32_t num);
+
+  // Per-item access; an Index outside 0..numitems-1 throws core::IndexFailure.
+  ItemBytes getgitemdata(std::int32_t Index) const;
+  void setgitemdata(int Index, const ItemBytes& data) override;
+  std::int32_t getgitemsize(std::int32_t Index) const;
+  void setgitemsize(int Index, std::int32_t num) override;
+  std::int32_t getgitemsizecompressed(std::int32_t Index) const;
+  void setgitemsizecompressed(std::int32_t Index, std::int32_t num);
+
+  // Pictures of IMG1 items: width and height of the item's decoded picture,
+  // 0 for an item without one.
+  std::int32_t getgbitmapwidth(std::int32_t num) const;
+  std::int32_t getgbitmapheight(std::int32_t num) const;
+  // Decodes the item's bytes into a new picture; 1 when built, 0 (after the
+  // message "Error creating graphic # n") when they do not decode.
+  std::int32_t buildbmp(std::int32_t itemnum);
+  // Releases every picture and the memory drawing context (main window close).
+  void unload();
+
+  // Raw item files: exactly the item's first getgitemsize bytes, no header.
+  // Throws core::FileFailure; an export never leaves a half-written file.
+  void gexport_raw(std::int32_t itemnum, const std::string& fname) const;
+  // The whole file as item bytes; returns its length. Throws core::FileFailure.
+  std::int32_t import_raw(ItemBytes& itemdata, const std::string& fname) const;
+
+  // Byte-string helpers; offsets are 1-based, reads past the end throw
+  // core::EndOfDataFailure, a word above 65535 throws core::RangeFailure.
+  static std::uint8_t sread_byte(const ItemBytes& data, std::int32_t offset);
+  static std::int32_t sread_word(const ItemBytes& data, std::int32_t offset);
+  static void swrite_byte(ItemBytes& data, std::uint8_t val);
+  static void swrite_word(ItemBytes& data, std::int32_t val);
+
+  // Writers of an output file's bytes (built in memory, written at once).
+  static void write_byte(ItemBytes& out, std::uint8_t val);
+  static void write_word(ItemBytes& out, std::int32_t val);      // little-endian 16
+  static void write_swapword(ItemBytes& out, std::int32_t val);  // big-endian 16, 0..65535
+  static void write_long(ItemBytes& out, std::int32_t val);      // little-endian 32
+  static void write_swaplong(ItemBytes& out, std::int32_t val);  // 0x00BBGGRR as B, G, R, 0
+
+private:
+  struct Item {
+    std::int32_t size = 0;           // expanded size
+    std::int32_t sizecompressed = 0; // stored size, as read
+    ItemBytes data;                  // always expanded
+    std::int32_t bitmapwidth = 0;
+    std::int32_t bitmapheight = 0;
+  };
+
+  Item& item(std::int32_t Index);
+  const Item& item(std::int32_t Index) const;
+
+  std::vector<Item> items;
+  std::map<int, DataTable*> tables; // ordered by item number
+};
+
+// The one item store of the run.
+graphics& thegraphics();
+
+} // namespace core

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/progress.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QProgressBar;
+
+namespace core {
+
+// The one progress window of the run: caption, title line and bar. It never
+// blocks its opener and handles no input. While it exists it is the data
+// code's currentprogress().
+class ProgressWindow final : public QWidget, public Progress {
+  Q_OBJECT
+
+public:
+  explicit ProgressWindow(QWidget* parent = nullptr);
+  ~ProgressWindow() override;
+
+  void setcaption(const std::string& text) override;
+  void settitle(const std::string& text) override;
+  void setmax(std::int16_t max) override;
+  void setcurrent(std::int16_t position) override;
+  void setupdateinterval(std::int16_t interval) override;
+  std::int16_t updateinterval() const override;
+  void redraw() override;
+  void show() override;
+  void hide() override;
+
+  // What the bar shows and how often the window was repainted by the rule
+  // above (tests and the status of the window).
+  int barvalue() const;
+  int repaints() const { return repaintcount; }
+
+  QLabel* Title = nullptr;
+  QLabel* Subheader = nullptr;
+  QProgressBar* ProgressA = nullptr;
+
+private:
+  std::int16_t current = 0;
+  std::int16_t barmax = 100;
+  std::int16_t lastupdate = 0;
+  std::int16_t interval = 8;
+  int repaintcount = 0;
+};
+
+// The shared window, loaded on first use; unloadprogresswindow deletes it (the
+// main window's close) and a later use loads a new one.
+ProgressWindow& theprogresswindow();
+void unloadprogresswindow();
+
+} // namespace core
