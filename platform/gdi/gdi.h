@@ -175,7 +175,8 @@ DWORD GetObjectType(HGDIOBJ obj);
 int GetObject(HGDIOBJ obj, int cb, void* out);
 
 // Bitmaps of 8 bits (with a colour table) or 32 bits per pixel, rows padded
-// to 4 bytes. Pixels and the colour table start at 0. *bits receives the
+// to 4 bytes. Pixels start at 0; an 8-bit bitmap takes its colour table from
+// info (biClrUsed entries, 0 meaning 256; the rest black). *bits receives the
 // first stored row. hdc may be nullptr; section must be nullptr and usage
 // DIB_RGB_COLORS. Sizes above 32768 pixels on a side or 256 MiB in all fail.
 HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
@@ -207,5 +208,9 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 // Where the pixels of the bitmap selected into hdc lie. FALSE for an unknown
 // context.
 BOOL GetDCSurface(HDC hdc, DCSURFACE* surface);
+
+// Live contexts, bitmaps, brushes and regions (stock objects not counted),
+// for tests that check nothing leaks.
+UINT GdiLiveObjectCount(void);
 
 }  // extern "C"

@@ -238,3 +238,9 @@ BOOL GetDCSurface(HDC hdc, DCSURFACE* surface) {
 }
 
 }  // extern "C"
+
+extern "C" UINT GdiLiveObjectCount(void) {
+  auto& table = Table::instance();
+  Guard guard(table.lock());
+  return table.liveCount();
+}

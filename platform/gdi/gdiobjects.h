@@ -78,6 +78,11 @@ class Table {
     if (!obj || obj->kind != kind) return nullptr;
     return std::static_pointer_cast<T>(obj);
   }
+  UINT liveCount() const {
+    UINT n = 0;
+    for (const auto& entry : objects_) n += entry.second->stock ? 0 : 1;
+    return n;
+  }
   std::shared_ptr<Bitmap> stockBitmap();
   std::shared_ptr<Brush> stockBrush();
 
