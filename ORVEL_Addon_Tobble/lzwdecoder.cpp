@@ -38,6 +38,8 @@ std::uint8_t asbyte(std::int32_t code) { return code < 0 ? 0xFF : static_cast<st
 } // namespace
 
 bool LzwDecoder::putfirstbyte(Rle90Writer& writer, std::int32_t code, int depth) {
+  if (firstbytesvalid_ && code >= 256)
+    return writer.put(firstbytes_[code]);
   while (code >= 256) {
     if (++depth > maxdepth)
       return false; // the entries form a loop
@@ -68,9 +70,19 @@ bool LzwDecoder::putstring(Rle90Writer& writer, std::int32_t code) {
   return true;
 }
 
+void LzwDecoder::define(std::int32_t index, std::int32_t prefix, std::int32_t suffix) {
+  entries_[index] = Entry{prefix, suffix};
+  if (prefix >= index)
+    firstbytesvalid_ = false;
+  else if (firstbytesvalid_)
+    firstbytes_[index] = prefix < 256 ? asbyte(prefix) : firstbytes_[prefix];
+}
+
 bool LzwDecoder::expand(std::span<const std::uint8_t> input) {
   written_ = 0;
   entries_.fill(Entry{});
+  firstbytes_.fill(0xFF); // an undefined entry starts with its -1 prefix
+  firstbytesvalid_ = true;
   Rle90Writer writer(output_);
   CodeReader reader(input);
 
@@ -96,6 +108,7 @@ bool LzwDecoder::expand(std::span<const std::uint8_t> input) {
     if (current == clearcode) {
       // Width, previous code and entries stay; only numbering restarts.
       nextfree = 256;
+      firstbytesvalid_ = false; // entries get redefined from here on
       continue;
     }
     if (!putstring(writer, current))
@@ -103,7 +116,7 @@ bool LzwDecoder::expand(std::span<const std::uint8_t> input) {
     if (!known && !putfirstbyte(writer, previous, 0))
       return false;
     if (nextfree < dictionarysize)
-      entries_[nextfree++] = Entry{previous, current};
+      define(nextfree++, previous, current);
     previous = code;
   }
   written_ = writer.size();

@@ -36,9 +36,15 @@ private:
 
   bool putstring(Rle90Writer& writer, std::int32_t code);
   bool putfirstbyte(Rle90Writer& writer, std::int32_t code, int depth);
+  void define(std::int32_t index, std::int32_t prefix, std::int32_t suffix);
 
   std::array<std::uint8_t, maxoutput> output_;
   std::array<Entry, dictionarysize> entries_;
+  // First byte of each entry's string, kept while every entry only names
+  // entries defined before it: then no string ever changes. A clear or a
+  // forward reference (damaged or unusual streams) falls back to walking.
+  std::array<std::uint8_t, dictionarysize> firstbytes_;
+  bool firstbytesvalid_ = true;
   // Suffix codes waiting while a prefix chain is followed.
   std::array<std::int32_t, maxdepth> pending_;
   std::size_t written_ = 0;

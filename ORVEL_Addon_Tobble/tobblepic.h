@@ -1,0 +1,30 @@
+#pragma once
+// TobblePic: decodes an IMG1 picture and turns it into bitmaps and BMP files.
+
+#include <cstdint>
+
+#include "ORVEL_Addon_Tobble/bytebuffer.h"
+#include "ORVEL_Addon_Tobble/comobject.h"
+#include "ORVEL_Addon_Tobble/tobble_interfaces.h"
+
+namespace tobble {
+
+class TobblePic final : public ComObject<ITobblePic, IID_ITobblePic, CLSID_TobblePic> {
+public:
+    HRESULT LoadIMG1(BSTR Body) override;
+    HRESULT CreatePic(LONG Mirror, SHORT Reserved, IDispatch** Retval) override;
+    HRESULT get_Width(SHORT* pVal) override;
+    HRESULT get_Height(SHORT* pVal) override;
+    HRESULT SetPal(VARIANT Pal) override;
+    HRESULT SetPalEntry(SHORT Index, LONG Value) override;
+    HRESULT SaveToBMP(BSTR fname) override;
+
+private:
+    ByteBuffer pixels_;              // width x height pixel values, top line first
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::int32_t sparelines_ = 0;    // set to 1 by every LoadIMG1
+    std::uint32_t palette_[256]{};   // 0x00BBGGRR, black at creation
+};
+
+}  // namespace tobble
