@@ -1,5 +1,8 @@
 include(GoogleTest)
 
+add_library(orvel_qt_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp)
+target_link_libraries(orvel_qt_test_main PUBLIC Qt6::Widgets GTest::gtest)
+
 # orvel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable, its cases discovered by CTest when the tests run.
 # Qt runs on its offscreen platform, and the registry points nowhere unless a
@@ -10,7 +13,15 @@ function(orvel_add_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  # Programs that drive widgets get a main that makes the QApplication first.
+  set(main GTest::gtest_main)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(lib MATCHES "^(orvel_ui|orvel_mainwindow|orvel_core_progress)$")
+      set(main orvel_qt_test_main)
+    endif()
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${main})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

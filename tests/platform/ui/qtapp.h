@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
-// One QApplication for the whole test program (offscreen under ctest).
+// The QApplication of the test program (offscreen under ctest).
 inline QApplication& qtapp() {
+  if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return *running;
   static int argc = 1;
   static char name[] = "ui_tests";
   static char* argv[] = {name, nullptr};
