@@ -8,7 +8,9 @@ namespace tobble {
 
 class TobbleLzw final : public ComObject<ITobbleLzw, IID_ITobbleLzw, CLSID_TobbleLzw> {
 public:
-    HRESULT Decode(BSTR Text, VARIANT* Retval) override;
+  // Retval is emptied first and becomes a VT_BSTR byte string on success;
+  // a damaged stream gives "Decode ERR!" with E_FAIL.
+  HRESULT Decode(BSTR Text, VARIANT* Retval) override;
 };
 
-}  // namespace tobble
+} // namespace tobble
