@@ -25,8 +25,12 @@ struct encoder {
 
 template <class V, class T, std::size_t N> void field(V& v, std::array<T, N>& slots);
 
-template <class V> void field(V& v, std::uint8_t& b) { v.byte(b); }
-template <class V> void field(V& v, std::int32_t& w) { v.word(w); }
+template <class V> void field(V& v, std::uint8_t& b) {
+  v.byte(b);
+}
+template <class V> void field(V& v, std::int32_t& w) {
+  v.word(w);
+}
 
 // x then y of point 1, then of points 2 to 5.
 template <class V> void field(V& v, drawlocgroup& g) {
@@ -39,9 +43,8 @@ template <class V> void field(V& v, drawlocgroup& g) {
 }
 
 template <class V> void field(V& v, monstergraphicinfo& r) {
-  for (std::uint8_t* b : {&r.Byte0, &r.GraphicNum, &r.Byte2, &r.Byte3, &r.WidthFront,
-                          &r.HeightFront, &r.WidthSide, &r.HeightSide, &r.WidthAttack,
-                          &r.HeightAttack, &r.byte10, &r.byte11})
+  for (std::uint8_t* b : {&r.Byte0, &r.GraphicNum, &r.Byte2, &r.Byte3, &r.WidthFront, &r.HeightFront,
+                          &r.WidthSide, &r.HeightSide, &r.WidthAttack, &r.HeightAttack, &r.byte10, &r.byte11})
     v.byte(*b);
 }
 
@@ -51,8 +54,7 @@ template <class V> void field(V& v, missilegraphicinfo& r) {
 }
 
 template <class V> void field(V& v, itemgraphicinfo& r) {
-  for (std::uint8_t* b :
-       {&r.GraphicNum, &r.GraphicOffset, &r.width, &r.height, &r.Byte4, &r.FloorItemGroup})
+  for (std::uint8_t* b : {&r.GraphicNum, &r.GraphicOffset, &r.width, &r.height, &r.Byte4, &r.FloorItemGroup})
     v.byte(*b);
 }
 
@@ -62,8 +64,8 @@ template <class V> void field(V& v, decorationinfo& r) {
 }
 
 template <class V> void field(V& v, animationinfo& r) {
-  for (std::uint8_t* b : {&r.graphicaddress, &r.graphicrand, &r.TransparentPixel, &r.GraphicNum,
-                          &r.width, &r.height, &r.srcx, &r.srcy})
+  for (std::uint8_t* b : {&r.graphicaddress, &r.graphicrand, &r.TransparentPixel, &r.GraphicNum, &r.width,
+                          &r.height, &r.srcx, &r.srcy})
     v.byte(*b);
 }
 
@@ -97,8 +99,7 @@ T& slot(std::array<std::array<T, M>, N>& slots, std::int16_t outer, std::int16_t
 }
 
 template <class T, std::size_t N, std::size_t M>
-const T& slot(const std::array<std::array<T, M>, N>& slots, std::int16_t outer,
-              std::int16_t inner) {
+const T& slot(const std::array<std::array<T, M>, N>& slots, std::int16_t outer, std::int16_t inner) {
   return slot(slot(slots, outer), inner);
 }
 
@@ -203,7 +204,9 @@ decorationinfo& file558::walldecorationinfo(std::int16_t group, std::int16_t loc
   return slot(walldecorationinfos, group, location);
 }
 
-decorationinfo& file558::buttonloc(std::int16_t n) { return slot(buttonlocs, n); }
+decorationinfo& file558::buttonloc(std::int16_t n) {
+  return slot(buttonlocs, n);
+}
 
 tables::monstergraphicinfo& file558::monstergraphicinfo(std::int16_t n) {
   return slot(monstergraphicinfos, n);
@@ -217,9 +220,13 @@ tables::itemgraphicinfo& file558::itemgraphicinfo(std::int16_t n) {
   return slot(itemgraphicinfos, n);
 }
 
-#define ORVEL_BYTE_ACCESSORS(getter, setter, table)                                            \
-  std::uint8_t file558::getter(std::int16_t k) const { return slot(table, k); }                \
-  void file558::setter(std::int16_t k, std::uint8_t value) { slot(table, k) = value; }
+#define ORVEL_BYTE_ACCESSORS(getter, setter, table)                                                          \
+  std::uint8_t file558::getter(std::int16_t k) const {                                                       \
+    return slot(table, k);                                                                                   \
+  }                                                                                                          \
+  void file558::setter(std::int16_t k, std::uint8_t value) {                                                 \
+    slot(table, k) = value;                                                                                  \
+  }
 
 ORVEL_BYTE_ACCESSORS(d2flooritempalette, setd2flooritempalette, d2flooritempalettes)
 ORVEL_BYTE_ACCESSORS(d3flooritempalette, setd3flooritempalette, d3flooritempalettes)
@@ -236,9 +243,13 @@ ORVEL_BYTE_ACCESSORS(floordecorationoffset, setfloordecorationoffset, floordecor
 
 #undef ORVEL_BYTE_ACCESSORS
 
-tables::animationinfo& file558::animationinfo(std::int16_t n) { return slot(animationinfos, n); }
+tables::animationinfo& file558::animationinfo(std::int16_t n) {
+  return slot(animationinfos, n);
+}
 
-tables::graphicrect& file558::graphicrect(std::int16_t n) { return slot(graphicrects, n); }
+tables::graphicrect& file558::graphicrect(std::int16_t n) {
+  return slot(graphicrects, n);
+}
 
 void file558::read() {
   itemloc = 1;

@@ -11,7 +11,7 @@ public:
   std::uint8_t GraphicOffset = 0;
   std::uint8_t width = 0; // half the width
   std::uint8_t height = 0;
-  std::uint8_t Byte4 = 0; // bit 0: drawn mirrored, bit 4: special niche view
+  std::uint8_t Byte4 = 0;          // bit 0: drawn mirrored, bit 4: special niche view
   std::uint8_t FloorItemGroup = 0; // floor-item draw-location group, from 0
 
   // Flags read 0 or 1; setters set their bit for 1 and clear it otherwise.

@@ -11,15 +11,14 @@ struct doorview {
 };
 
 constexpr doorview doorviews[9] = {
-    {"D1R", 117}, {"D1", 117}, {"D1L", 117}, {"D2R", 116}, {"D2", 116},
+    {"D1R", 117}, {"D1", 117},  {"D1L", 117}, {"D2R", 116}, {"D2", 116},
     {"D2L", 116}, {"D3R", 115}, {"D3", 115},  {"D3L", 115},
 };
 
 constexpr const char* doorstates[10] = {
-    "Door closed",           "Door 1/4 open up/down", "Door 1/2 open up/down",
-    "Door 3/4 open up/down", "Door 1/4 closed left",  "Door 1/2 closed left",
-    "Door 3/4 closed left",  "Door 1/4 closed right", "Door 1/2 closed right",
-    "Door 3/4 closed right",
+    "Door closed",           "Door 1/4 open up/down", "Door 1/2 open up/down", "Door 3/4 open up/down",
+    "Door 1/4 closed left",  "Door 1/2 closed left",  "Door 3/4 closed left",  "Door 1/4 closed right",
+    "Door 1/2 closed right", "Door 3/4 closed right",
 };
 
 struct fixedrow {

@@ -60,7 +60,7 @@ TEST_F(File561, ButtonsComeFromTheirEntries) {
   };
   using B = tables::csbbutton;
   const probe probes[] = {
-      {1, &B::word0, 0}, {1, &B::x1, 2},  {1, &B::x2, 4},      {1, &B::y1, 6},
+      {1, &B::word0, 0}, {1, &B::x1, 2},       {1, &B::x2, 4},     {1, &B::y1, 6},
       {1, &B::y2, 8},    {28, &B::button, 10}, {29, &B::word0, 0}, {152, &B::y2, 8},
   };
   for (const auto& p : probes)
@@ -145,9 +145,15 @@ TEST_F(File561, EveryDecodeNamesTheButtonsAndClearsTheirDescriptions) {
   table->load(full);
 
   const std::pair<std::int16_t, const char*> names[] = {
-      {1, "Top left dialog button"},  {7, "Lower left dialog button"}, {29, "Ressurect hero button"},
-      {74, "?? full screen"},         {86, "Inv head"},                {91, "Inv Mouth"},
-      {93, "Inv quiver 2,1"},         {116, "Inv lower right box ??"}, {147, "?? inventory status bottom"},
+      {1, "Top left dialog button"},
+      {7, "Lower left dialog button"},
+      {29, "Ressurect hero button"},
+      {74, "?? full screen"},
+      {86, "Inv head"},
+      {91, "Inv Mouth"},
+      {93, "Inv quiver 2,1"},
+      {116, "Inv lower right box ??"},
+      {147, "?? inventory status bottom"},
       {151, "Entrance credits"},
   };
   for (auto [k, name] : names)

@@ -16,8 +16,7 @@ namespace {
 // Runs one setter on a new record whose byte starts as given; yields the byte.
 using bytesetter = std::function<std::uint8_t(std::uint8_t start, int value)>;
 
-template <class R, class V>
-bytesetter setting(std::uint8_t R::*byte, void (R::*set)(V)) {
+template <class R, class V> bytesetter setting(std::uint8_t R::*byte, void (R::*set)(V)) {
   return [=](std::uint8_t start, int value) {
     R r;
     r.*byte = start;
@@ -27,8 +26,7 @@ bytesetter setting(std::uint8_t R::*byte, void (R::*set)(V)) {
 }
 
 template <class R>
-std::function<std::uint8_t(std::uint8_t)> getting(std::uint8_t R::*byte,
-                                                  std::uint8_t (R::*get)() const) {
+std::function<std::uint8_t(std::uint8_t)> getting(std::uint8_t R::*byte, std::uint8_t (R::*get)() const) {
   return [=](std::uint8_t stored) {
     R r;
     r.*byte = stored;
