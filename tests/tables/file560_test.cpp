@@ -281,11 +281,14 @@ TEST(File560, CheckDecodesAsideAndLeavesTheLiveTableAlone) {
   const core::ItemBytes live = randomitem(file560::layoutsize, 23);
   t.load(live);
   EXPECT_EQ(t.itemnumber(), 560);
+  const file560* livebefore = file560::live();
+  file560::setlive(nullptr);
   EXPECT_NO_THROW(t.check(randomitem(file560::layoutsize, 24)));
+  EXPECT_EQ(file560::live(), nullptr) << "a scratch table never becomes the live one";
+  file560::setlive(livebefore);
   EXPECT_THROW(t.check(core::ItemBytes(700, 0)), core::EndOfDataFailure);
   EXPECT_EQ(t.itemdata, live);
   EXPECT_EQ(t.attack(1).Exp, live[64]);
-  EXPECT_EQ(file560::live(), &t) << "a scratch table never becomes the live one";
 }
 
 TEST(ComboText, NamesTheAttacksOfTheLiveTable) {
