@@ -64,8 +64,9 @@ public:
     // Named values in file order ("" first when the default is set).
     std::vector<std::pair<std::string, std::string>> values(std::string_view path) const;
 
+    struct Key;  // opaque node of the tree
+
 private:
-    struct Key;
     std::unique_ptr<Key> root_;
 };
 
