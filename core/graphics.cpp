@@ -76,6 +76,15 @@ DataTable* graphics::table(int itemnumber) const {
 }
 
 bool graphics::gread() {
+  if (readinto())
+    return true;
+  // The earlier file stays open: its path and size come back with it.
+  File = openedfile;
+  bytes = openedbytes;
+  return false;
+}
+
+bool graphics::readinto() {
   Progress& progress = currentprogress();
   std::vector<Item> fresh;
   std::int32_t count = 0;
@@ -136,6 +145,8 @@ bool graphics::gread() {
   }
   items = std::move(fresh);
   numitems = count;
+  openedfile = File;
+  openedbytes = bytes;
 
   progress.setcurrent(0);
   progress.setmax(narrow16(count - 1));

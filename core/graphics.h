@@ -53,7 +53,8 @@ public:
 
   // Reads File into the store. True: every item, table and picture of the
   // new file is in place. False: nothing of the previously open file has
-  // changed (store, tables, palettes, pictures, numitems, bytes).
+  // changed (store, tables, palettes, pictures, numitems); File and bytes
+  // are set back to those of that file.
   bool gread();
 
   // Has the tables re-encode their items, then writes the store to File
@@ -114,11 +115,14 @@ private:
     std::int32_t bitmapheight = 0;
   };
 
+  bool readinto();
   Item& item(std::int32_t Index);
   const Item& item(std::int32_t Index) const;
 
   std::vector<Item> items;
   std::map<int, DataTable*> tables; // ordered by item number
+  std::string openedfile;            // File and bytes of the last successful open
+  std::int32_t openedbytes = 0;
 };
 
 // The one item store of the run.

@@ -1,0 +1,119 @@
+#include "core/failures.h"
+#include "core/mapfile.h"
+#include "tests/core/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class MapFileTest : public ::testing::Test {
+protected:
+  // Writes text as the map and reads it into map.
+  void readmap(const std::string& text) {
+    writemap(text);
+    map.read();
+  }
+  void writemap(const std::string& text) {
+    std::ofstream(map.File, std::ios::binary) << text;
+  }
+
+  TempFolder folder;
+  core::mapfile map = [this] {
+    core::mapfile m;
+    m.File = folder.file("dm.map");
+    return m;
+  }();
+};
+
+TEST_F(MapFileTest, TypeIsFieldOneAndNameIsFieldsThreeAndFour) {
+  readmap("header, ignored\n"
+          "p,q,r,s,t\n"
+          "0001,IMG1,main,Wall ornament 3,Front view,extra,more\n"
+          "2, IMG1,x,kind,detail\n");
+  EXPECT_EQ(map.itemcount(), 3);
+  EXPECT_EQ(map.gettype(0), "q");
+  EXPECT_EQ(map.getname(0), "[s] t");
+  EXPECT_EQ(map.gettype(1), "IMG1");
+  EXPECT_EQ(map.getname(1), "[Wall ornament 3] Front view"); // field 5 is not part of the name
+  EXPECT_EQ(map.gettype(2), " IMG1");                         // no trimming: not a picture type
+}
+
+TEST_F(MapFileTest, NumbersOutsideTheMapAnswerOOR) {
+  readmap("header\na,IMG1,c,d,e\n");
+  for (std::int32_t i : {-1, 1, 801, 2147483647}) {
+    EXPECT_EQ(map.gettype(i), "OOR") << i;
+    EXPECT_EQ(map.getname(i), "OOR") << i;
+  }
+}
+
+TEST_F(MapFileTest, HeaderOnlyGivesAnEmptyMap) {
+  readmap("header only\n");
+  EXPECT_EQ(map.itemcount(), 0);
+  EXPECT_EQ(map.gettype(0), "OOR");
+}
+
+TEST_F(MapFileTest, CrLfLineEndsLeaveNoCarriageReturn) {
+  readmap("header\r\na,IMG1,c,d,e\r\nf,TXT1,h,i,j\r\n");
+  EXPECT_EQ(map.getname(0), "[d] e");
+  EXPECT_EQ(map.getname(1), "[i] j");
+  EXPECT_EQ(map.gettype(1), "TXT1");
+}
+
+TEST_F(MapFileTest, AtMost801ItemLines) {
+  std::string text = "header\n";
+  for (int i = 0; i < 900; ++i)
+    text += std::to_string(i) + ",RAW,-,Item," + std::to_string(i) + "\n";
+  readmap(text);
+  EXPECT_EQ(map.itemcount(), 801);
+  EXPECT_EQ(map.getname(800), "[Item] 800");
+  EXPECT_EQ(map.getname(801), "OOR");
+}
+
+TEST_F(MapFileTest, ShortLineFailsAndKeepsTheEarlierCount) {
+  readmap("header\na,IMG1,c,d,e\nb,RAW,c,d,e\n");
+  for (const char* bad : {"header\na,IMG1,c,d,e\na,b,c,d\n", "header\na,IMG1,c,d,e\n\nb,RAW,c,d,e\n"}) {
+    writemap(bad);
+    EXPECT_THROW(map.read(), core::FileFailure) << bad;
+    EXPECT_EQ(map.itemcount(), 2) << bad;
+  }
+  core::mapfile fresh;
+  fresh.File = map.File;
+  EXPECT_THROW(fresh.read(), core::FileFailure);
+  EXPECT_EQ(fresh.itemcount(), 0);
+  EXPECT_EQ(fresh.gettype(0), "OOR");
+}
+
+TEST_F(MapFileTest, MissingFileFails) {
+  map.File = folder.file("absent.map");
+  EXPECT_THROW(map.read(), core::FileFailure);
+  EXPECT_EQ(map.itemcount(), 0);
+}
+
+TEST(ShippedMap, CoversThe563ItemsWithTheirTypes) {
+  const char* source = std::getenv("ORVEL_SOURCE_DIR");
+  if (!source)
+    GTEST_SKIP() << "ORVEL_SOURCE_DIR is set when the tests run through ctest";
+  core::mapfile map;
+  map.File = std::string(source) + "/data/dm.map";
+  map.read();
+  EXPECT_EQ(map.itemcount(), 563);
+  for (int i = 0; i <= 532; ++i) {
+    if (i != 21) {
+      EXPECT_EQ(map.gettype(i), "IMG1") << i;
+    }
+  }
+  EXPECT_EQ(map.gettype(21), "RAW");
+  EXPECT_EQ(map.gettype(533), "SND1");
+  EXPECT_EQ(map.gettype(538), "RAW");
+  EXPECT_EQ(map.gettype(556), "TXT1");
+  for (int i = 557; i <= 562; ++i)
+    EXPECT_NE(map.gettype(i), "IMG1") << i;
+  for (int i = 0; i < 563; ++i)
+    EXPECT_EQ(map.getname(i).substr(0, 1), "[") << i;
+}
+
+} // namespace
