@@ -20,7 +20,7 @@ public:
     HRESULT SaveToBMP(BSTR fname) override;
 
 private:
-    ByteBuffer pixels_;              // width x height pixel values, top line first
+    ByteBuffer pixels_;              // width x (height + 1) pixel values, top line first; the last line is spare
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::int32_t sparelines_ = 0;    // set to 1 by every LoadIMG1
