@@ -1,0 +1,301 @@
+#include "mainwindowfixture.h"
+
+#include "core/mapfile.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/statusbar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <set>
+
+namespace mainwindowtests {
+namespace {
+
+const auto* const codecregistry = ::testing::AddGlobalTestEnvironment(new CodecRegistry);
+
+const QString openfailure = "Could not open file, not a valid atari graphics.dat format.";
+
+std::set<QString> enabledentries(const mainwindow::MainWindow& window) {
+  std::set<QString> names;
+  for (QAction* action : window.findChildren<QAction*>())
+    if (!action->menu() && !action->isSeparator() && action->isEnabled() && !action->objectName().isEmpty() &&
+        action->parent() != window.RightClickMenu)
+      names.insert(action->objectName());
+  return names;
+}
+
+std::set<QString> fileentrynames() {
+  std::set<QString> names;
+  for (const char* name : mainwindow::MainWindow::fileentries)
+    names.insert(name);
+  return names;
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndOnlyOpenAndExitAtLoad) {
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  } entries[] = {
+      {"New", "&New", "Ctrl+N"},
+      {"Open", "&Open", "Ctrl+O"},
+      {"Save", "&Save", "Ctrl+S"},
+      {"SaveAs", "Save &As...", ""},
+      {"ImportManager", "&Import/Export Manager", ""},
+      {"ExportCSBWinObjNames", "&Export CSBWin Object Names", ""},
+      {"GraphicsStructure", "&Graphics structure", ""},
+      {"Exit", "E&xit", ""},
+      {"MonsterDrops", "Mo&nster Drops", ""},
+      {"GICreatures", "&Monster Group Info", ""},
+      {"GIClickableButtons", "Clickable B&uttons", ""},
+      {"CheckGraphicSizes", "Legit Graphic Sizes", ""},
+      {"ExportIMG1", "Export as IMG1...", ""},
+      {"ViewasRAW", "View as RAW...", ""},
+  };
+  for (const auto& e : entries) {
+    QAction* action = window->entry(e.name);
+    ASSERT_NE(action, nullptr) << e.name;
+    EXPECT_EQ(action->text(), e.caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(e.shortcut)) << e.name;
+  }
+  EXPECT_EQ(window->windowTitle(), "ORVEL v0.4b +Tobble_2");
+  EXPECT_EQ(enabledentries(*window), (std::set<QString>{"Open", "Exit"}));
+
+  // The Graphic Info menu keeps its groups apart.
+  const auto* info = window->findChild<QMenu*>("GraphicInfo");
+  ASSERT_NE(info, nullptr);
+  QStringList order;
+  for (QAction* action : info->actions())
+    order << (action->isSeparator() ? "-" : action->objectName());
+  EXPECT_EQ(order.join(","), "GIMonsters,GICreatures,-,GIItems,GIFloorItems,GIMissiles,-,GIDoorDecorations,"
+                             "GIButtons,-,GIFloorDecorations,GIWallDecorations,-,GITeleporterInfo,"
+                             "GIGraphicRectInfo,GIClickableButtons");
+  EXPECT_NE(window->hDC(), nullptr);
+  EXPECT_EQ(core::thegraphics().mainwin, window.get());
+}
+
+TEST_F(MainWindowTest, OpeningThroughTheDialogFillsTheListAndEnablesTheFileEntries) {
+  const auto file = writedat("graphics.dat", validdat());
+  openthroughdialog(file);
+
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].mode, ui::FileDialogMode::open);
+  EXPECT_EQ(dialogs[0].title, "Open");
+  EXPECT_EQ(dialogs[0].filename, "");
+  EXPECT_EQ(dialogs[0].filter, "*.dat|*.dat|All Files (*.*)|*.*");
+
+  ASSERT_EQ(window->ItemList->listcount(), 563);
+  const struct {
+    int row;
+    QStringList cells;
+  } rows[] = {
+      {plainitem, {"0007", "0x0007", "[Kind7] Name 7", " 3", "RAW", ""}},
+      {sounditem, {"0002", "0x0002", "[Kind2] Name 2", " 3", "SND1", ""}},
+      {559, {"0559", "0x022F", "[Kind559] Name 559", " 3086", "RAW", ""}},
+  };
+  for (const auto& r : rows)
+    for (int column = 0; column < 6; ++column)
+      EXPECT_EQ(window->ItemList->cell(r.row, column), r.cells[column]) << r.row << ":" << column;
+  const core::graphics& store = core::thegraphics();
+  EXPECT_EQ(window->ItemList->cell(pictureitem, 5),
+            QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
+
+  EXPECT_EQ(window->openfname, QString::fromStdString(file.string()));
+  std::set<QString> expected = fileentrynames();
+  expected.insert({"Open", "Exit"});
+  EXPECT_EQ(enabledentries(*window), expected);
+  EXPECT_FALSE(window->entry("New")->isEnabled());
+  EXPECT_FALSE(window->entry("GraphicsStructure")->isEnabled());
+  EXPECT_EQ(store.bytes, static_cast<std::int32_t>(std::filesystem::file_size(file)));
+  EXPECT_FALSE(shown(openfailure));
+}
+
+TEST_F(MainWindowTest, ADamagedFileShowsTheMessageAndKeepsTheEarlierFile) {
+  fixtures::GraphicsDat first = validdat();
+  first.items[plainitem] = fixtures::plainitem({1, 2, 3, 4, 5}); // "size", told apart by it
+  const auto firstfile = writedat("first.dat", first);
+  const fixtures::DatBytes firstbytes = fixtures::readfile(firstfile);
+  window->openfile(QString::fromStdString(firstfile.string()));
+  ASSERT_EQ(window->ItemList->cell(plainitem, 3), " 5");
+
+  fixtures::DatBytes damaged = validdat().bytes();
+  damaged.resize(damaged.size() - 10); // ends inside the last body
+  const auto damagedfile = path("damaged.dat");
+  fixtures::writefile(damagedfile, damaged);
+  window->openfile(QString::fromStdString(damagedfile.string()));
+
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().text, openfailure);
+  EXPECT_EQ(messages.back().title, "ORVEL");
+  EXPECT_EQ(messages.back().buttons, ui::MessageButtons::ok);
+  EXPECT_EQ(window->openfname, QString::fromStdString(firstfile.string()));
+  EXPECT_EQ(window->ItemList->cell(plainitem, 3), " 5");
+  EXPECT_TRUE(window->entry("Save")->isEnabled());
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "ProgressWindow") {
+      EXPECT_FALSE(top->isVisible());
+    }
+  }
+
+  // Save still writes the earlier file, whole.
+  window->entry("Save")->trigger();
+  EXPECT_EQ(fixtures::readfile(firstfile), firstbytes);
+
+  // A later valid open still works.
+  window->openfile(QString::fromStdString(writedat("third.dat", validdat()).string()));
+  EXPECT_EQ(window->ItemList->cell(plainitem, 3), " 3");
+  EXPECT_EQ(window->openfname, QString::fromStdString(path("third.dat").string()));
+}
+
+TEST_F(MainWindowTest, SaveAsWritesTheStoreAndSaveThenWritesTheNewPath) {
+  const auto file = writedat("graphics.dat", validdat());
+  const fixtures::DatBytes original = fixtures::readfile(file);
+  window->openfile(QString::fromStdString(file.string()));
+
+  const auto copy = path("copy.dat");
+  answer(QString::fromStdString(copy.string()));
+  window->entry("SaveAs")->trigger();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].mode, ui::FileDialogMode::save);
+  EXPECT_EQ(dialogs[0].title, "Save as...");
+  EXPECT_EQ(dialogs[0].filename, "graphics.dat");
+  EXPECT_EQ(dialogs[0].flags, ui::cdlOFNOverwritePrompt);
+  EXPECT_EQ(dialogs[0].filter, "*.dat|*.dat|All Files (*.*)|*.*");
+  EXPECT_EQ(fixtures::readfile(copy), original);
+  EXPECT_EQ(window->openfname, QString::fromStdString(copy.string()));
+
+  std::filesystem::remove(copy);
+  window->entry("Save")->trigger();
+  EXPECT_EQ(fixtures::readfile(copy), original);
+  EXPECT_FALSE(shown("Could not save"));
+}
+
+TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
+  answer(std::nullopt);
+  window->entry("Open")->trigger();
+  EXPECT_EQ(window->ItemList->listcount(), 0);
+  EXPECT_EQ(enabledentries(*window), (std::set<QString>{"Open", "Exit"}));
+
+  const auto file = writedat("graphics.dat", validdat());
+  window->openfile(QString::fromStdString(file.string()));
+  messages.clear();
+  answer(std::nullopt);
+  window->entry("SaveAs")->trigger();
+  EXPECT_EQ(window->openfname, QString::fromStdString(file.string()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("")), {}), 2); // the map and the file
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindowTest, AFileThatDoesNotExistChangesNothingAndShowsNothing) {
+  window->openfile(QString::fromStdString(path("missing.dat").string()));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(core::thegraphics().bytes, 0);
+  EXPECT_TRUE(window->openfname.isEmpty());
+  EXPECT_FALSE(window->entry("Save")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AFailedSaveNamesTheFileAndKeepsTheOpenPath) {
+  const auto file = writedat("graphics.dat", validdat());
+  window->openfile(QString::fromStdString(file.string()));
+  messages.clear();
+  const QString unwritable = QString::fromStdString(path("no such folder").string()) + "/graphics.dat";
+  answer(unwritable);
+  window->entry("SaveAs")->trigger();
+
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(unwritable)) << messages[0].text.toStdString();
+  EXPECT_EQ(window->openfname, QString::fromStdString(file.string()));
+}
+
+TEST_F(MainWindowTest, ClickingARowFillsTheStatusBarPanels) {
+  window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
+  const core::graphics& store = core::thegraphics();
+  window->ItemList->setlistindex(pictureitem);
+  EXPECT_EQ(window->StatusBar->paneltext(1), "Item #0000 0x0000");
+  EXPECT_EQ(window->StatusBar->paneltext(2), "[Kind0] Name 0");
+  EXPECT_EQ(window->StatusBar->paneltext(3),
+            QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
+
+  window->ItemList->setlistindex(559);
+  EXPECT_EQ(window->StatusBar->paneltext(1), "Item #0559 0x022F");
+  EXPECT_EQ(window->StatusBar->paneltext(3), "");
+  EXPECT_EQ(window->StatusBar->panelwidth(1), 120);
+  EXPECT_EQ(window->StatusBar->panelwidth(3), 50);
+}
+
+class RightClickTest : public MainWindowTest {
+protected:
+  void rightpress(int ypixels) {
+    const QPoint at(10, ypixels);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window->ItemList->viewport()->mapToGlobal(at),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(window->ItemList->viewport(), &press);
+  }
+};
+
+TEST_F(RightClickTest, DoesNothingBeforeAFileIsOpened) {
+  rightpress(5);
+  EXPECT_FALSE(window->RightClickMenu->isVisible());
+  EXPECT_EQ(window->ItemList->listindex(), -1);
+}
+
+TEST_F(RightClickTest, SelectsTheRowUnderThePointerAndEnablesPictureExportForPictures) {
+  window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
+  const struct {
+    int ypixels;
+    int row;
+    bool pictureexport;
+  } cases[] = {
+      {13, textitem - 1, true},  // 9.75 points: still the top row, a picture
+      {14, textitem, false},     // 10.5 points: the next row, a text
+      {30, sounditem, false},
+  };
+  for (const auto& c : cases) {
+    rightpress(c.ypixels);
+    EXPECT_EQ(window->ItemList->listindex(), c.row) << c.ypixels;
+    EXPECT_EQ(window->entry("ExportIMG1")->isEnabled(), c.pictureexport) << c.ypixels;
+    EXPECT_TRUE(window->RightClickMenu->isVisible());
+    window->RightClickMenu->close();
+  }
+  EXPECT_EQ(window->StatusBar->paneltext(1), "Item #0002 0x0002");
+}
+
+TEST_F(MainWindowTest, ASuccessfulOpenClosesItemViewsAndHidesSharedEditors) {
+  auto* editor = new QWidget(nullptr, Qt::Window); // one shared editor
+  editor->setObjectName("MonsterEditor");
+  editor->setAttribute(Qt::WA_DeleteOnClose);
+  QPointer<QWidget> editorwatch(editor);
+  auto* view = new QWidget(nullptr, Qt::Window); // one per-item view
+  view->setObjectName("HexEditor");
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  QPointer<QWidget> viewwatch(view);
+  editor->show();
+  view->show();
+
+  window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(editorwatch);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_FALSE(viewwatch);
+
+  editor->show();
+  window->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(editorwatch);
+}
+
+TEST_F(MainWindowTest, AMissingMapIsToldAndLeavesEveryItemOutOfRange) {
+  window.reset();
+  messages.clear();
+  window = std::make_unique<mainwindow::MainWindow>(path("nomap.map").string());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains("nomap.map"));
+  EXPECT_EQ(core::thegraphics().mainwin, window.get());
+  EXPECT_EQ(window->StatusBar->panelcount(), 3);
+}
+
+} // namespace
+} // namespace mainwindowtests

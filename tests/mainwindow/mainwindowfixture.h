@@ -1,0 +1,179 @@
+#pragma once
+
+#include "core/graphics.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/messageadapter.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/messagebox.h"
+#include "tests/fixtures/graphicsdat.h"
+#include "tests/fixtures/img1stream.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace mainwindowtests {
+
+inline QApplication& qtapp() {
+  // The test program's main makes the one QApplication before any test runs.
+  return *static_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// The codec library, registered into a temporary registry for the whole
+// test program (only the test's own files are written).
+class CodecRegistry : public ::testing::Environment {
+public:
+  void SetUp() override {
+    registrydir = std::make_unique<QTemporaryDir>();
+    const QByteArray registry = registrydir->filePath("registry.reg").toUtf8();
+    setenv("ORVEL_REGISTRY", registry.constData(), 1);
+    const char* bin = std::getenv("ORVEL_BIN_DIR");
+    if (!bin)
+      return;
+    const std::filesystem::path regsvr = std::filesystem::path(bin) / "regsvr";
+    const std::filesystem::path library = std::filesystem::path(bin) / "ORVEL_Addon_Tobble.so";
+    if (std::filesystem::exists(regsvr) && std::filesystem::exists(library)) {
+      const std::string command = "'" + regsvr.string() + "' '" + library.string() + "' > /dev/null 2>&1";
+      registered = std::system(command.c_str()) == 0;
+    }
+  }
+  void TearDown() override { registrydir.reset(); }
+
+  static inline bool registered = false;
+
+private:
+  std::unique_ptr<QTemporaryDir> registrydir;
+};
+
+// Items whose map types the tests rely on.
+inline constexpr int pictureitem = 0; // "IMG1"
+inline constexpr int textitem = 1;    // "TXT1"
+inline constexpr int sounditem = 2;   // "SND1"
+inline constexpr int plainitem = 7;   // "RAW"
+
+// A 563-item file whose table items decode: 556 holds 200 empty names, the
+// others are zero-filled at their fixed lengths; item 0 is a 16 x 8 picture;
+// every other item is itembody(i) (3 bytes).
+fixtures::GraphicsDat validdat();
+
+// Main window over a map of its own, with the codec library registered in a
+// temporary registry, every message recorded and file dialogs answered from
+// a script.
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::filesystem::path path(const char* name) const;
+  std::filesystem::path writedat(const char* name, const fixtures::GraphicsDat& dat) const;
+  void answer(std::optional<QString> path) { answers.push_back(std::move(path)); }
+  void openthroughdialog(const std::filesystem::path& file);
+  std::vector<QString> messagetexts() const;
+  // Whether a message starting with the text was shown.
+  bool shown(const QString& start) const;
+
+  QTemporaryDir dir;
+  std::unique_ptr<mainwindow::MainWindow> window;
+  std::vector<ui::MessageRequest> messages;
+  std::vector<ui::FileDialogRequest> dialogs;
+  std::deque<std::optional<QString>> answers;
+
+private:
+  ui::MessageProvider previousmessages;
+  ui::FileDialogProvider previousdialogs;
+};
+
+inline fixtures::GraphicsDat validdat() {
+  fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  auto table = [&](int item, std::size_t length, std::uint8_t fill) {
+    dat.items[static_cast<std::size_t>(item)] = fixtures::plainitem(fixtures::DatBytes(length, fill));
+  };
+  table(556, 200, 0x80); // 200 empty names, each a lone end mark
+  table(558, 4720, 0);
+  table(559, 3086, 0);
+  table(560, 1256, 0);
+  table(561, 2052, 0);
+  std::mt19937 random(1);
+  dat.items[pictureitem] = fixtures::plainitem(fixtures::randomimg1(random, 16, 8).item);
+  return dat;
+}
+
+inline void MainWindowTest::SetUp() {
+  qtapp();
+  ASSERT_TRUE(dir.isValid());
+  // A map of 563 lines: item 0 a picture, 1 a text, 2 a sound, the rest raw.
+  {
+    std::ofstream map(path("dm.map"));
+    map << "item,type,palette,kind,detail\n";
+    for (int i = 0; i < 563; ++i) {
+      const char* type = i == pictureitem ? "IMG1" : i == textitem ? "TXT1" : i == sounditem ? "SND1" : "RAW";
+      map << i << ',' << type << ",-,Kind" << i << ",Name " << i << "\n";
+    }
+  }
+  previousmessages = ui::setmessageprovider([this](const ui::MessageRequest& request) {
+    messages.push_back(request);
+    return ui::MessageResult::ok;
+  });
+  previousdialogs = ui::setfiledialogprovider([this](const ui::FileDialogRequest& request) {
+    dialogs.push_back(request);
+    std::optional<QString> chosen;
+    if (!answers.empty()) {
+      chosen = answers.front();
+      answers.pop_front();
+    }
+    return chosen;
+  });
+  mainwindow::installmessageadapter();
+  // Each test is a fresh run as far as the main window can tell.
+  core::thegraphics().bytes = 0;
+  window = std::make_unique<mainwindow::MainWindow>(path("dm.map").string());
+  window->show();
+}
+
+inline void MainWindowTest::TearDown() {
+  if (window)
+    window->close();
+  window.reset();
+  ui::setmessageprovider(previousmessages);
+  ui::setfiledialogprovider(previousdialogs);
+}
+
+inline std::filesystem::path MainWindowTest::path(const char* name) const {
+  return std::filesystem::path(dir.path().toStdString()) / name;
+}
+
+inline std::filesystem::path MainWindowTest::writedat(const char* name, const fixtures::GraphicsDat& dat) const {
+  const std::filesystem::path file = path(name);
+  fixtures::writefile(file, dat.bytes());
+  return file;
+}
+
+inline void MainWindowTest::openthroughdialog(const std::filesystem::path& file) {
+  answer(QString::fromStdString(file.string()));
+  window->entry("Open")->trigger();
+}
+
+inline std::vector<QString> MainWindowTest::messagetexts() const {
+  std::vector<QString> texts;
+  for (const ui::MessageRequest& message : messages)
+    texts.push_back(message.text);
+  return texts;
+}
+
+inline bool MainWindowTest::shown(const QString& start) const {
+  for (const ui::MessageRequest& message : messages)
+    if (message.text.startsWith(start))
+      return true;
+  return false;
+}
+
+} // namespace mainwindowtests
