@@ -3,6 +3,12 @@
 #include "core/failures.h"
 #include "core/messages.h"
 
+#include "ORVEL_Addon_Tobble/tobble_interfaces.h"
+#include "platform/com/activation.h"
+#include "platform/com/bstr.h"
+#include "platform/com/errorinfo.h"
+#include "platform/com/variant.h"
+
 #include <utility>
 
 namespace core {
@@ -12,11 +18,74 @@ LzwDecoder& replacement() {
   static LzwDecoder decoder;
   return decoder;
 }
+
+ITobbleLzw*& lzwobject() {
+  static ITobbleLzw* object = nullptr;
+  return object;
+}
+
+ITobbleWav*& wavobject() {
+  static ITobbleWav* object = nullptr;
+  return object;
+}
+
+// Failures that mean the library is not registered or cannot be loaded as
+// registered: the installation message points the user at registration.
+bool meansnotinstalled(HRESULT result) {
+  return result == REGDB_E_CLASSNOTREG || result == CLASS_E_CLASSNOTAVAILABLE || result == CO_E_DLLNOTFOUND ||
+         result == CO_E_ERRORINDLL || result == HRESULT_FROM_WIN32(126) || result == HRESULT_FROM_WIN32(127);
+}
+
+template <typename Interface>
+HRESULT create(const CLSID& clsid, const IID& iid, Interface*& object) {
+  if (object)
+    return S_OK;
+  void* created = nullptr;
+  const HRESULT result = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, &created);
+  if (SUCCEEDED(result))
+    object = static_cast<Interface*>(created);
+  return result;
+}
+
+// The codec's own description of a failed call, else the fallback.
+[[noreturn]] void throwcodecfailure(const std::string& fallback) {
+  const auto details = com::takeerror();
+  throw Failure(details && !details->description.empty() ? details->description : fallback);
+}
+
+ITobbleLzw& lzwcodec() {
+  if (FAILED(create(CLSID_TobbleLzw, IID_ITobbleLzw, lzwobject())))
+    throw Failure("Decode ERR!");
+  return *lzwobject();
+}
+
+ITobbleWav& wavcodec() {
+  if (FAILED(create(CLSID_TobbleWav, IID_ITobbleWav, wavobject())))
+    throw Failure("Tobble is not installed correctly.");
+  return *wavobject();
+}
+
+com::UniqueBstr bytestring(const ItemBytes& bytes) {
+  com::UniqueBstr text(com::bstrfrombytes(bytes));
+  if (!text)
+    throw Failure("out of memory");
+  return text;
+}
 } // namespace
 
 HelperStatus createhelpers() {
-  // The COM runtime is not in the tree yet.
-  return HelperStatus::notinstalled;
+  HRESULT result = create(CLSID_TobbleLzw, IID_ITobbleLzw, lzwobject());
+  if (SUCCEEDED(result))
+    result = create(CLSID_TobbleWav, IID_ITobbleWav, wavobject());
+  if (SUCCEEDED(result)) {
+    ITobblePic* picture = nullptr;
+    result = create(CLSID_TobblePic, IID_ITobblePic, picture);
+    if (picture)
+      picture->Release();
+  }
+  if (SUCCEEDED(result))
+    return HelperStatus::ready;
+  return meansnotinstalled(result) ? HelperStatus::notinstalled : HelperStatus::failed;
 }
 
 bool checkhelpers() {
@@ -42,17 +111,52 @@ ItemBytes& lzwbuffer() {
 ItemBytes lzwdecode(const ItemBytes&) {
   if (replacement())
     return replacement()(lzwbuffer());
-  throw Failure("Decode ERR!");
+  ITobbleLzw& codec = lzwcodec();
+  const com::UniqueBstr stored = bytestring(lzwbuffer());
+  VARIANT expanded;
+  VariantInit(&expanded);
+  if (FAILED(codec.Decode(stored.get(), &expanded)))
+    throwcodecfailure("Decode ERR!");
+  ItemBytes bytes;
+  const bool isbytes = expanded.vt == VT_BSTR;
+  if (isbytes)
+    bytes = com::bytesfrombstr(expanded.bstrVal);
+  VariantClear(&expanded);
+  if (!isbytes)
+    throw Failure("Decode ERR!");
+  return bytes;
 }
 
 ItemBytes decompress() { return lzwdecode(lzwbuffer()); }
 
 LzwDecoder setlzwdecoder(LzwDecoder decoder) { return std::exchange(replacement(), std::move(decoder)); }
 
-std::int32_t wavtosnd1(ItemBytes&, std::int32_t) { throw Failure("Conversion from WAV to SND1 ERR!"); }
+std::int32_t wavtosnd1(ItemBytes& data, std::int32_t) {
+  ITobbleWav& codec = wavcodec();
+  const com::UniqueBstr wave = bytestring(data);
+  BSTR made = nullptr;
+  if (FAILED(codec.MakeSnd1FromWav(wave.get(), &made)))
+    throwcodecfailure("Conversion from WAV to SND1 ERR!");
+  const com::UniqueBstr snd1(made);
+  data = com::bytesfrombstr(snd1.get());
+  return static_cast<std::int32_t>(data.size());
+}
 
-ItemBytes snd1towav(const ItemBytes&) { throw Failure("Conversion from SND1 to WAV ERR!"); }
+ItemBytes snd1towav(const ItemBytes& snd1) {
+  ITobbleWav& codec = wavcodec();
+  const com::UniqueBstr sound = bytestring(snd1);
+  BSTR made = nullptr;
+  if (FAILED(codec.MakeWavFromSnd1(sound.get(), &made)))
+    throwcodecfailure("Conversion from SND1 to WAV ERR!");
+  const com::UniqueBstr wave(made);
+  return com::bytesfrombstr(wave.get());
+}
 
-void releasehelpers() {}
+void releasehelpers() {
+  if (ITobbleLzw* lzw = std::exchange(lzwobject(), nullptr))
+    lzw->Release();
+  if (ITobbleWav* wav = std::exchange(wavobject(), nullptr))
+    wav->Release();
+}
 
 } // namespace core

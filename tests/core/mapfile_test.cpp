@@ -1,10 +1,10 @@
 #include "core/failures.h"
 #include "core/mapfile.h"
+#include "core/startup.h"
 #include "tests/core/tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -94,11 +94,9 @@ TEST_F(MapFileTest, MissingFileFails) {
 }
 
 TEST(ShippedMap, CoversThe563ItemsWithTheirTypes) {
-  const char* source = std::getenv("ORVEL_SOURCE_DIR");
-  if (!source)
-    GTEST_SKIP() << "ORVEL_SOURCE_DIR is set when the tests run through ctest";
+  // The build copies the map beside the programs, the test programs included.
   core::mapfile map;
-  map.File = std::string(source) + "/data/dm.map";
+  map.File = core::apppath() + "/dm.map";
   map.read();
   EXPECT_EQ(map.itemcount(), 563);
   for (int i = 0; i <= 532; ++i) {

@@ -1,0 +1,121 @@
+#include "core/failures.h"
+#include "core/graphics.h"
+#include "core/messages.h"
+#include "core/objectnames.h"
+#include "core/startup.h"
+#include "core/tobbleif.h"
+#include "tests/core/codecsetup.h"
+#include "tests/fixtures/graphicsdat.h"
+#include "tests/fixtures/lzwencoder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Shown {
+  std::string text;
+  core::MessageIcon icon;
+};
+
+class TobbleIfTest : public ::testing::Test {
+protected:
+  TobbleIfTest()
+      : previous(core::setmessagehandler([this](const std::string& text, core::MessageIcon icon) {
+          shown.push_back({text, icon});
+        })) {}
+  ~TobbleIfTest() override { core::setmessagehandler(previous); }
+
+  CodecRegistry registry;
+  std::vector<Shown> shown;
+  core::MessageHandler previous;
+};
+
+const char* const installmessage =
+    "Tobble is not installed correctly. Try next script in Tobble package.\r\n\r\nReg_Tobbledll.bat";
+
+TEST_F(TobbleIfTest, UnregisteredLibraryShowsTheInstallationMessageAndStartUpEnds) {
+  bool windowshown = false;
+  EXPECT_NE(core::Main([&] { windowshown = true; }), 0);
+  EXPECT_FALSE(windowshown);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, installmessage);
+  EXPECT_EQ(shown[0].icon, core::MessageIcon::critical);
+}
+
+TEST_F(TobbleIfTest, RegisteredLibraryThatIsGoneCountsAsNotInstalled) {
+  SKIP_WITHOUT_BUILT_CODEC();
+  const std::string copy = registry.folder.file("moved-away.so");
+  std::filesystem::copy_file(CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so", copy);
+  ASSERT_TRUE(registry.registerlibrary(copy));
+  std::filesystem::remove(copy);
+  EXPECT_EQ(core::createhelpers(), core::HelperStatus::notinstalled);
+}
+
+TEST_F(TobbleIfTest, StartUpWithTheLibraryShowsTheWindowThenFillsTheNames) {
+  SKIP_WITHOUT_BUILT_CODEC();
+  ASSERT_TRUE(registry.registerbuilt());
+  std::string namewhenshown = "unset";
+  EXPECT_EQ(core::Main([&] { namewhenshown = core::getobjname(133); }), 0);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(core::getobjname(133), "BONES(PARTY)");
+  EXPECT_FALSE(std::filesystem::exists(core::apppath() + "/debug.txt")) << "the debug log is off";
+  EXPECT_TRUE(std::filesystem::exists(core::apppath())) << core::apppath();
+  EXPECT_NE(core::apppath().back(), '/');
+  core::closedebuglog(); // nothing to close
+}
+
+TEST_F(TobbleIfTest, DecodeExpandsTheBufferNotTheArgument) {
+  SKIP_WITHOUT_BUILT_CODEC();
+  ASSERT_TRUE(registry.registerbuilt());
+  const core::ItemBytes item = {1, 2, 2, 2, 2, 2, 0x90, 3, 1, 2, 2, 2};
+  core::lzwbuffer() = fixtures::lzwcompress(item);
+  EXPECT_EQ(core::lzwdecode({0x55, 0x66}), item);
+  EXPECT_EQ(core::decompress(), item);
+}
+
+TEST_F(TobbleIfTest, RefusedStreamFailsWithTheCodecsDescription) {
+  SKIP_WITHOUT_BUILT_CODEC();
+  ASSERT_TRUE(registry.registerbuilt());
+  core::lzwbuffer() = {}; // an empty stream does not expand
+  try {
+    core::decompress();
+    FAIL() << "an empty stream expanded";
+  } catch (const core::Failure& failure) {
+    EXPECT_STREQ(failure.what(), "Decode ERR!");
+  }
+}
+
+TEST_F(TobbleIfTest, OpenExpandsCompressedItemsThroughTheCodec) {
+  SKIP_WITHOUT_BUILT_CODEC();
+  ASSERT_TRUE(registry.registerbuilt());
+  fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  const core::ItemBytes picture(300, 0x11); // a long run: the stored stream is much shorter
+  core::ItemBytes table = {0, 1, 0x90, 2};
+  table.resize(40, 3); // a stream as long as its item would read as a plain item
+  dat.items[5] = fixtures::compresseditem(fixtures::lzwcompress(picture), 300);
+  dat.items[559] = fixtures::compresseditem(fixtures::lzwcompress(table), 40);
+  core::graphics store;
+  store.File = registry.folder.file("graphics.dat");
+  fixtures::writefile(store.File, dat.bytes());
+  ASSERT_TRUE(store.gread());
+  EXPECT_EQ(store.getgitemdata(5), picture);
+  EXPECT_EQ(store.getgitemdata(559), table);
+  EXPECT_LT(store.getgitemsizecompressed(5), 300);
+
+  dat.items[6] = fixtures::compresseditem({0xFF, 0xFF, 0xFF}, 40); // not a stream
+  store.File = registry.folder.file("damaged.dat");
+  fixtures::writefile(store.File, dat.bytes());
+  EXPECT_FALSE(store.gread());
+  EXPECT_EQ(store.getgitemdata(5), picture) << "the earlier file stays";
+}
+
+TEST_F(TobbleIfTest, WithoutTheLibraryExpansionFails) {
+  core::lzwbuffer() = fixtures::lzwcompress({1, 2, 3});
+  EXPECT_THROW(core::decompress(), core::Failure);
+}
+
+} // namespace
