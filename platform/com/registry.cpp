@@ -346,6 +346,9 @@ namespace {
 
 RegistryTree loadfrom(const std::string& file)
 {
+    struct stat st{};
+    if (stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw RegistryError("the registry \"" + file + "\" is not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (errno == ENOENT || errno == ENOTDIR) return RegistryTree();
