@@ -123,6 +123,17 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
   QTreeWidget::mousePressEvent(event);
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+  // The item view would select the first row when the list gets the focus
+  // without one; a list box keeps "no row" until a row is chosen.
+  if (!currentItem()) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+    return;
+  }
+  QTreeWidget::focusInEvent(event);
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QTreeWidget::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton)

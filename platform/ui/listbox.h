@@ -42,6 +42,7 @@ signals:
 protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
 private:
   void currentchanged();

@@ -9,6 +9,9 @@ namespace ui {
 StatusBar::StatusBar(QWidget* parent, const QString& name) : QWidget(parent) {
   setObjectName(name);
   setFixedHeight(barheight);
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
 }
 
 void StatusBar::clearpanels() {

@@ -106,3 +106,14 @@ TEST_F(ListBoxTest, ColumnWidthsComeFromPoints) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListBoxTest, GettingTheFocusSelectsNoRow) {
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(list, &focus);
+  EXPECT_EQ(list->listindex(), -1);
+  EXPECT_TRUE(events.empty());
+}
+
+} // namespace
