@@ -60,6 +60,7 @@ inline Bytes pcmFormat(int channels, int rate, int bits)
 {
     const int blockAlign = channels * bits / 8;
     Bytes out;
+    out.reserve(16);
     putLe16(out, 1);                          // format tag: PCM
     putLe16(out, std::uint32_t(channels));    // channels
     putLe32(out, std::uint32_t(rate));        // samples per second
