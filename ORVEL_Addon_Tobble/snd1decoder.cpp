@@ -10,8 +10,7 @@ constexpr std::uint8_t kSilence = 128;
 
 } // namespace
 
-CodecResult Snd1Decoder::decode(std::span<const std::uint8_t> item)
-{
+CodecResult Snd1Decoder::decode(std::span<const std::uint8_t> item) {
   size_ = 0;
   if (output_.size() != kOutputLimit && !output_.resize(kOutputLimit))
     return CodecResult::outofmemory;

@@ -2,15 +2,13 @@
 
 namespace tobble {
 
-int snd1level(std::uint8_t sample)
-{
+int snd1level(std::uint8_t sample) {
   // Integer division truncates toward zero, as the level steps require.
   const int level = (int(sample) - 128) / 16 + 8;
   return level == 0 ? 1 : level;
 }
 
-bool NibbleWriter::write4(int nibble)
-{
+bool NibbleWriter::write4(int nibble) {
   if (half_) {
     out_[position_++] |= std::uint8_t(nibble & 0x0F);
     half_ = false;
@@ -23,8 +21,7 @@ bool NibbleWriter::write4(int nibble)
   return true;
 }
 
-bool NibbleWriter::flush()
-{
+bool NibbleWriter::flush() {
   return !half_ || write4(0);
 }
 
@@ -32,8 +29,7 @@ namespace {
 
 // The run's value, then a repeat with the octal digits of length - 4, no
 // leading zeros; bit 3 marks every digit but the last.
-bool writerepeat(NibbleWriter& writer, int level, std::size_t length)
-{
+bool writerepeat(NibbleWriter& writer, int level, std::size_t length) {
   if (!writer.write4(level) || !writer.write4(0))
     return false;
   const std::size_t value = length - 4;
@@ -50,8 +46,7 @@ bool writerepeat(NibbleWriter& writer, int level, std::size_t length)
 
 } // namespace
 
-CodecResult Snd1Encoder::encode(std::span<const std::uint8_t> samples)
-{
+CodecResult Snd1Encoder::encode(std::span<const std::uint8_t> samples) {
   size_ = 0;
   // A longer sound would wrap its count word and import cut short.
   if (samples.size() > kMaxSamples)

@@ -18,9 +18,7 @@ int snd1level(std::uint8_t sample);
 class NibbleWriter {
 public:
   NibbleWriter(std::uint8_t* out, std::size_t capacity, std::size_t start)
-      : out_(out), capacity_(capacity), position_(start)
-  {
-  }
+      : out_(out), capacity_(capacity), position_(start) {}
   // False once the buffer is full.
   bool write4(int nibble);
   // Completes a half-written byte with a 0 nibble.

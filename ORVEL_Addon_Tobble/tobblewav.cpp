@@ -13,13 +13,11 @@ namespace tobble {
 namespace {
 
 // The input's bytes in a buffer of our own; false when it cannot be allocated.
-bool workingcopy(BSTR text, ByteBuffer& copy)
-{
+bool workingcopy(BSTR text, ByteBuffer& copy) {
   return copy.resize(SysStringByteLen(text), text);
 }
 
-HRESULT result(BSTR* retval, std::span<const std::uint8_t> bytes)
-{
+HRESULT result(BSTR* retval, std::span<const std::uint8_t> bytes) {
   BSTR out = SysAllocStringByteLen(reinterpret_cast<const char*>(bytes.data()), UINT(bytes.size()));
   if (!out)
     return E_OUTOFMEMORY;
@@ -29,14 +27,12 @@ HRESULT result(BSTR* retval, std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-TobbleWav::~TobbleWav()
-{
+TobbleWav::~TobbleWav() {
   sound::stopSoundPlayingFrom(wavecopy_);
   SysFreeString(wavecopy_);
 }
 
-HRESULT TobbleWav::MakeSnd1FromWav(BSTR Text, BSTR* Retval)
-{
+HRESULT TobbleWav::MakeSnd1FromWav(BSTR Text, BSTR* Retval) {
   if (!Text || !Retval)
     return E_POINTER;
   ByteBuffer input;
@@ -51,8 +47,7 @@ HRESULT TobbleWav::MakeSnd1FromWav(BSTR Text, BSTR* Retval)
   return result(Retval, converter->output());
 }
 
-HRESULT TobbleWav::MakeWavFromSnd1(BSTR Text, BSTR* Retval)
-{
+HRESULT TobbleWav::MakeWavFromSnd1(BSTR Text, BSTR* Retval) {
   if (!Text || !Retval)
     return E_POINTER;
   ByteBuffer input;
@@ -70,8 +65,7 @@ HRESULT TobbleWav::MakeWavFromSnd1(BSTR Text, BSTR* Retval)
   return error("Conversion from SND1 to WAV ERR!");
 }
 
-HRESULT TobbleWav::PlayWav(BSTR Text)
-{
+HRESULT TobbleWav::PlayWav(BSTR Text) {
   if (!Text)
     return E_POINTER;
   // The player reads the copy while it plays: stop it before the copy goes.

@@ -6,8 +6,7 @@ namespace {
 // Closes the stream however the conversion ends.
 class StreamHandle {
 public:
-  ~StreamHandle()
-  {
+  ~StreamHandle() {
     if (stream)
       acmStreamClose(stream, 0);
   }
@@ -17,8 +16,7 @@ public:
 } // namespace
 
 bool AcmConvert(const WAVEFORMATEX* source, WAVEFORMATEX& wanted, std::uint32_t fixed,
-                std::span<std::uint8_t> data, ByteBuffer& out)
-{
+                std::span<std::uint8_t> data, ByteBuffer& out) {
   if (acmFormatSuggest(nullptr, source, &wanted, sizeof wanted, fixed) != MMSYSERR_NOERROR)
     return false;
   StreamHandle handle;
@@ -26,9 +24,8 @@ bool AcmConvert(const WAVEFORMATEX* source, WAVEFORMATEX& wanted, std::uint32_t 
       MMSYSERR_NOERROR)
     return false;
   std::uint32_t outsize = 0;
-  if (data.size() > 0xFFFFFFFFu ||
-      acmStreamSize(handle.stream, std::uint32_t(data.size()), &outsize, ACM_STREAMSIZEF_SOURCE) !=
-          MMSYSERR_NOERROR)
+  if (data.size() > 0xFFFFFFFFu || acmStreamSize(handle.stream, std::uint32_t(data.size()), &outsize,
+                                                 ACM_STREAMSIZEF_SOURCE) != MMSYSERR_NOERROR)
     return false;
   ByteBuffer converted;
   if (!converted.resize(outsize))
@@ -42,8 +39,8 @@ bool AcmConvert(const WAVEFORMATEX* source, WAVEFORMATEX& wanted, std::uint32_t 
   header.cbDstLength = outsize;
   if (acmStreamPrepareHeader(handle.stream, &header, 0) != MMSYSERR_NOERROR)
     return false;
-  const bool done = acmStreamConvert(handle.stream, &header, ACM_STREAMCONVERTF_START | ACM_STREAMCONVERTF_END) ==
-                    MMSYSERR_NOERROR;
+  const bool done = acmStreamConvert(handle.stream, &header,
+                                     ACM_STREAMCONVERTF_START | ACM_STREAMCONVERTF_END) == MMSYSERR_NOERROR;
   const bool unprepared = acmStreamUnprepareHeader(handle.stream, &header, 0) == MMSYSERR_NOERROR;
   if (!done || !unprepared || !converted.resize(header.cbDstLengthUsed))
     return false;

@@ -13,15 +13,13 @@ namespace {
 constexpr std::uint32_t kAllFixed = ACM_FORMATSUGGESTF_WFORMATTAG | ACM_FORMATSUGGESTF_NCHANNELS |
                                     ACM_FORMATSUGGESTF_NSAMPLESPERSEC | ACM_FORMATSUGGESTF_WBITSPERSAMPLE;
 
-WAVEFORMATEX snd1format()
-{
+WAVEFORMATEX snd1format() {
   return {WAVE_FORMAT_PCM, 1, kSnd1SampleRate, kSnd1SampleRate, 1, 8, 0};
 }
 
 // The source format as an 18-byte block plus its extra bytes: a 16-byte body
 // gains an empty cbSize; extra bytes must lie inside the chunk.
-bool sourceformat(const sound::WaveChunks& chunks, ByteBuffer& format)
-{
+bool sourceformat(const sound::WaveChunks& chunks, ByteBuffer& format) {
   if (chunks.formatSize == 16) {
     if (!format.resize(sizeof(WAVEFORMATEX)))
       return false;
@@ -41,8 +39,7 @@ bool sourceformat(const sound::WaveChunks& chunks, ByteBuffer& format)
 
 } // namespace
 
-CodecResult WavToSnd1Converter::convert(std::span<std::uint8_t> wave)
-{
+CodecResult WavToSnd1Converter::convert(std::span<std::uint8_t> wave) {
   const auto chunks = sound::findWaveChunks(wave.data(), wave.size());
   ByteBuffer format;
   if (!chunks || !sourceformat(*chunks, format))

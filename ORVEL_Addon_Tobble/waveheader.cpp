@@ -5,28 +5,24 @@
 namespace tobble {
 namespace {
 
-std::uint8_t* putid(std::uint8_t* out, const char* id)
-{
+std::uint8_t* putid(std::uint8_t* out, const char* id) {
   std::memcpy(out, id, 4);
   return out + 4;
 }
 
-std::uint8_t* put16(std::uint8_t* out, std::uint32_t value)
-{
+std::uint8_t* put16(std::uint8_t* out, std::uint32_t value) {
   out[0] = std::uint8_t(value);
   out[1] = std::uint8_t(value >> 8);
   return out + 2;
 }
 
-std::uint8_t* put32(std::uint8_t* out, std::uint32_t value)
-{
+std::uint8_t* put32(std::uint8_t* out, std::uint32_t value) {
   return put16(put16(out, value & 0xFFFF), value >> 16);
 }
 
 } // namespace
 
-void writewaveheader(std::uint8_t* out, std::uint32_t samples)
-{
+void writewaveheader(std::uint8_t* out, std::uint32_t samples) {
   out = putid(out, "RIFF");
   out = put32(out, samples + 50);
   out = putid(out, "WAVE");

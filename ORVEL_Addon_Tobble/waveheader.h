@@ -13,4 +13,4 @@ inline constexpr std::uint32_t kSnd1SampleRate = 6000;
 // Writes the header of a file holding `samples` samples into out[0..57].
 void writewaveheader(std::uint8_t* out, std::uint32_t samples);
 
-}  // namespace tobble
+} // namespace tobble

@@ -14,8 +14,7 @@
 namespace {
 
 // 65,000 samples: runs of one to forty equal levels between noisy stretches.
-std::vector<std::uint8_t> mixedsamples()
-{
+std::vector<std::uint8_t> mixedsamples() {
   std::mt19937 random(3);
   std::vector<std::uint8_t> samples;
   while (samples.size() < 65000) {
@@ -25,8 +24,7 @@ std::vector<std::uint8_t> mixedsamples()
   return samples;
 }
 
-void BM_Snd1Encode(benchmark::State& state)
-{
+void BM_Snd1Encode(benchmark::State& state) {
   const auto samples = mixedsamples();
   tobble::Snd1Encoder encoder;
   for (auto _ : state)
@@ -35,8 +33,7 @@ void BM_Snd1Encode(benchmark::State& state)
 }
 BENCHMARK(BM_Snd1Encode);
 
-void BM_Snd1Decode(benchmark::State& state)
-{
+void BM_Snd1Decode(benchmark::State& state) {
   tobble::Snd1Encoder encoder;
   encoder.encode(mixedsamples());
   const std::vector<std::uint8_t> item(encoder.output().begin(), encoder.output().end());
@@ -48,8 +45,7 @@ void BM_Snd1Decode(benchmark::State& state)
 BENCHMARK(BM_Snd1Decode);
 
 // Ten seconds of CD-quality stereo, resampled and mixed down to one item.
-void BM_WaveToSnd1(benchmark::State& state)
-{
+void BM_WaveToSnd1(benchmark::State& state) {
   auto wave = testwaves::encodeWave(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100,
                                     testwaves::sine(2, 44100, 440, 0.5, 441000));
   tobble::WavToSnd1Converter converter;

@@ -20,18 +20,18 @@ struct HACMSTREAM__;
 using HACMSTREAM = HACMSTREAM__*;
 
 struct ACMSTREAMHEADER {
-    std::uint32_t cbStruct;
-    std::uint32_t fdwStatus;
-    std::uintptr_t dwUser;
-    std::uint8_t* pbSrc;
-    std::uint32_t cbSrcLength;
-    std::uint32_t cbSrcLengthUsed;
-    std::uintptr_t dwSrcUser;
-    std::uint8_t* pbDst;
-    std::uint32_t cbDstLength;
-    std::uint32_t cbDstLengthUsed;
-    std::uintptr_t dwDstUser;
-    std::uint32_t dwReservedDriver[10];
+  std::uint32_t cbStruct;
+  std::uint32_t fdwStatus;
+  std::uintptr_t dwUser;
+  std::uint8_t* pbSrc;
+  std::uint32_t cbSrcLength;
+  std::uint32_t cbSrcLengthUsed;
+  std::uintptr_t dwSrcUser;
+  std::uint8_t* pbDst;
+  std::uint32_t cbDstLength;
+  std::uint32_t cbDstLengthUsed;
+  std::uintptr_t dwDstUser;
+  std::uint32_t dwReservedDriver[10];
 };
 
 inline constexpr std::uint32_t ACM_FORMATSUGGESTF_WFORMATTAG = 0x00010000;
@@ -65,6 +65,5 @@ MMRESULT acmStreamSize(HACMSTREAM has, std::uint32_t cbInput, std::uint32_t* pdw
 MMRESULT acmStreamPrepareHeader(HACMSTREAM has, ACMSTREAMHEADER* pash, std::uint32_t fdwPrepare);
 // Converts the whole source of the header in one call.
 MMRESULT acmStreamConvert(HACMSTREAM has, ACMSTREAMHEADER* pash, std::uint32_t fdwConvert);
-MMRESULT acmStreamUnprepareHeader(HACMSTREAM has, ACMSTREAMHEADER* pash,
-                                  std::uint32_t fdwUnprepare);
+MMRESULT acmStreamUnprepareHeader(HACMSTREAM has, ACMSTREAMHEADER* pash, std::uint32_t fdwUnprepare);
 MMRESULT acmStreamClose(HACMSTREAM has, std::uint32_t fdwClose);

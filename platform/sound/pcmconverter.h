@@ -12,9 +12,9 @@ namespace sound {
 // of frames that dataSize bytes of sound data hold. Nothing when it cannot
 // decode that format.
 struct DecodedShape {
-    int channels = 0;
-    int sampleRate = 0;
-    std::int64_t frames = 0;
+  int channels = 0;
+  int sampleRate = 0;
+  std::int64_t frames = 0;
 };
 std::optional<DecodedShape> probeFormat(const std::uint8_t* format, std::size_t formatSize,
                                         std::size_t dataSize);
@@ -27,11 +27,10 @@ std::optional<DecodedShape> probeFormat(const std::uint8_t* format, std::size_t 
 // number written, or nothing when the data cannot be decoded.
 std::optional<std::size_t> convertToPcm(const std::uint8_t* format, std::size_t formatSize,
                                         const std::uint8_t* data, std::size_t dataSize,
-                                        const WAVEFORMATEX& target, std::uint8_t* out,
-                                        std::size_t capacity);
+                                        const WAVEFORMATEX& target, std::uint8_t* out, std::size_t capacity);
 
 // Frames that resampling `frames` frames from one rate to another can give
 // at most.
 std::int64_t resampledFrames(std::int64_t frames, int fromRate, int toRate);
 
-}  // namespace sound
+} // namespace sound

@@ -35,14 +35,14 @@ const void* playingSoundBuffer();
 // The output that a sound is written to, in interleaved 16-bit frames.
 class SoundSink {
 public:
-    virtual ~SoundSink() = default;
-    // Writes frames; false ends the sound.
-    virtual bool write(const std::int16_t* frames, std::size_t count) = 0;
-    // Waits until what was written has been heard, or the sound is stopped.
-    virtual void drain() = 0;
-    // Called from another thread when the sound is being stopped, so that a
-    // blocked write or drain can return early.
-    virtual void interrupt() = 0;
+  virtual ~SoundSink() = default;
+  // Writes frames; false ends the sound.
+  virtual bool write(const std::int16_t* frames, std::size_t count) = 0;
+  // Waits until what was written has been heard, or the sound is stopped.
+  virtual void drain() = 0;
+  // Called from another thread when the sound is being stopped, so that a
+  // blocked write or drain can return early.
+  virtual void interrupt() = 0;
 };
 
 // Opens a sink on a device for channels and rate; null when it cannot.
@@ -59,4 +59,4 @@ std::string soundDevice();
 
 std::unique_ptr<SoundSink> openAlsaSink(const std::string& device, int channels, int rate);
 
-}  // namespace sound
+} // namespace sound

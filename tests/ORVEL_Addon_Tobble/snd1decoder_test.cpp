@@ -15,13 +15,11 @@ using tobble::Snd1Decoder;
 
 constexpr std::size_t kHeader = 58;
 
-std::uint32_t le32(const Bytes& bytes, std::size_t at)
-{
+std::uint32_t le32(const Bytes& bytes, std::size_t at) {
   return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t(bytes[at + 3]) << 24;
 }
 
-std::optional<Bytes> decode(const Bytes& item)
-{
+std::optional<Bytes> decode(const Bytes& item) {
   Snd1Decoder decoder;
   if (decoder.decode(item) != CodecResult::ok)
     return std::nullopt;
@@ -29,23 +27,22 @@ std::optional<Bytes> decode(const Bytes& item)
   return Bytes(out.begin(), out.end());
 }
 
-TEST(Snd1Decoder, WritesTheWaveHeaderByteForByte)
-{
+TEST(Snd1Decoder, WritesTheWaveHeaderByteForByte) {
   const Bytes expected{
-      'R', 'I', 'F', 'F', 53, 0, 0, 0,  // RIFF chunk, size 3 + 50
-      'W', 'A', 'V', 'E',               // form type
-      'f', 'm', 't', ' ', 18, 0, 0, 0,  // format chunk of 18 bytes
-      1, 0,                             // format tag: PCM
-      1, 0,                             // channels
-      0x70, 0x17, 0, 0,                 // samples per second: 6,000
-      0x70, 0x17, 0, 0,                 // bytes per second: 6,000
-      1, 0,                             // block alignment
-      8, 0,                             // bits per sample
-      0, 0,                             // extra format bytes
-      'f', 'a', 'c', 't', 4, 0, 0, 0,   // fact chunk
-      3, 0, 0, 0,                       // sample count
-      'd', 'a', 't', 'a', 3, 0, 0, 0,   // data chunk of 3 bytes
-      128, 240, 128,                    // the samples
+      'R',  'I',  'F', 'F', 53, 0, 0, 0, // RIFF chunk, size 3 + 50
+      'W',  'A',  'V', 'E',              // form type
+      'f',  'm',  't', ' ', 18, 0, 0, 0, // format chunk of 18 bytes
+      1,    0,                           // format tag: PCM
+      1,    0,                           // channels
+      0x70, 0x17, 0,   0,                // samples per second: 6,000
+      0x70, 0x17, 0,   0,                // bytes per second: 6,000
+      1,    0,                           // block alignment
+      8,    0,                           // bits per sample
+      0,    0,                           // extra format bytes
+      'f',  'a',  'c', 't', 4,  0, 0, 0, // fact chunk
+      3,    0,    0,   0,                // sample count
+      'd',  'a',  't', 'a', 3,  0, 0, 0, // data chunk of 3 bytes
+      128,  240,  128,                   // the samples
   };
   // Count 3, nibbles 8 F 8 and a padding 0 that is never read.
   EXPECT_EQ(decode({0x00, 0x03, 0x8F, 0x80}), expected);
@@ -59,8 +56,7 @@ struct DecodeCase {
 
 class Snd1DecodeCases : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Snd1DecodeCases, GiveTheirSamples)
-{
+TEST_P(Snd1DecodeCases, GiveTheirSamples) {
   const DecodeCase& c = GetParam();
   const auto wave = decode(c.item);
   ASSERT_EQ(wave.has_value(), c.samples.has_value());
@@ -89,15 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"RepeatOvershootsTheCount", {0x00, 0x02, 0x80, 0x01}, std::nullopt},
         DecodeCase{"StreamEndsInsideTheCount", {0x00, 0x10, 0x88, 0x09}, std::nullopt},
         DecodeCase{"TwoSamplesShort", {0x00, 0x04, 0x88}, std::nullopt},
-        DecodeCase{"NoCountWord", {0x00}, std::nullopt},
-        DecodeCase{"Empty", {}, std::nullopt},
+        DecodeCase{"NoCountWord", {0x00}, std::nullopt}, DecodeCase{"Empty", {}, std::nullopt},
         // Count nibbles that never end would build a huge count.
         DecodeCase{"EndlessCount", {0x00, 0x05, 0x80, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0}, std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
 // The output holds 65,536 bytes: the header and 65,478 samples.
-TEST(Snd1Decoder, FailsWhenTheSamplesDoNotFitTheOutput)
-{
+TEST(Snd1Decoder, FailsWhenTheSamplesDoNotFitTheOutput) {
   tobble::Snd1Encoder encoder;
   ASSERT_EQ(encoder.encode(Bytes(65478, 128)), CodecResult::ok);
   const auto fits = decode(Bytes(encoder.output().begin(), encoder.output().end()));
@@ -108,8 +102,7 @@ TEST(Snd1Decoder, FailsWhenTheSamplesDoNotFitTheOutput)
   EXPECT_FALSE(decode(Bytes(encoder.output().begin(), encoder.output().end())));
 }
 
-TEST(Snd1Decoder, StaysUsableAfterAFailure)
-{
+TEST(Snd1Decoder, StaysUsableAfterAFailure) {
   Snd1Decoder decoder;
   EXPECT_EQ(decoder.decode(Bytes{0x00, 0x02, 0x80, 0x01}), CodecResult::failed);
   EXPECT_TRUE(decoder.output().empty());

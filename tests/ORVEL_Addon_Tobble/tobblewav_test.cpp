@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 // Points ORVEL_REGISTRY at an empty registry in a temporary folder for one test.
 class TemporaryRegistry {
 public:
-  TemporaryRegistry()
-  {
+  TemporaryRegistry() {
     folder_ = fs::temp_directory_path() /
               ("orvel-wav-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder_);
@@ -33,8 +32,7 @@ public:
       previous_ = old;
     ::setenv("ORVEL_REGISTRY", (folder_ / "registry.reg").c_str(), 1);
   }
-  ~TemporaryRegistry()
-  {
+  ~TemporaryRegistry() {
     if (previous_)
       ::setenv("ORVEL_REGISTRY", previous_->c_str(), 1);
     else
@@ -49,18 +47,18 @@ private:
   std::optional<std::string> previous_;
 };
 
-com::UniqueBstr bytestring(const Bytes& bytes) { return com::UniqueBstr(com::bstrfrombytes(bytes)); }
+com::UniqueBstr bytestring(const Bytes& bytes) {
+  return com::UniqueBstr(com::bstrfrombytes(bytes));
+}
 
 // A TobbleWav created directly, held by one reference.
 struct WavObject {
-  WavObject()
-  {
+  WavObject() {
     auto* object = new tobble::TobbleWav;
     object->QueryInterface(IID_ITobbleWav, reinterpret_cast<void**>(&wav));
   }
   ~WavObject() { release(); }
-  void release()
-  {
+  void release() {
     if (wav)
       wav->Release();
     wav = nullptr;
@@ -75,8 +73,7 @@ const Bytes kSamples(5, 128);
 class TobbleWavTest : public testing::Test {
 protected:
   void SetUp() override { SetErrorInfo(0, nullptr); }
-  void TearDown() override
-  {
+  void TearDown() override {
     SysFreeString(result);
     object.release();
     PlaySound(nullptr, 0, 0);
@@ -88,8 +85,7 @@ protected:
   BSTR result = nullptr;
 };
 
-TEST_F(TobbleWavTest, MakesAWaveFileOfAnItem)
-{
+TEST_F(TobbleWavTest, MakesAWaveFileOfAnItem) {
   const auto item = bytestring(kItem);
   ASSERT_EQ(object.wav->MakeWavFromSnd1(item.get(), &result), S_OK);
   const Bytes wave = com::bytesfrombstr(result);
@@ -98,16 +94,14 @@ TEST_F(TobbleWavTest, MakesAWaveFileOfAnItem)
   EXPECT_EQ(Bytes(wave.begin() + 58, wave.end()), kSamples);
 }
 
-TEST_F(TobbleWavTest, MakesAnItemOfAWaveFile)
-{
+TEST_F(TobbleWavTest, MakesAnItemOfAWaveFile) {
   const auto wave = bytestring(testwaves::pcmWave(1, 6000, 8, kSamples));
   ASSERT_EQ(object.wav->MakeSnd1FromWav(wave.get(), &result), S_OK);
   // count 5; 8, repeat 0, digit 1 (5 - 4); the extra nibble 8.
   EXPECT_EQ(com::bytesfrombstr(result), (Bytes{0x00, 0x05, 0x80, 0x18}));
 }
 
-TEST_F(TobbleWavTest, ItemsSurviveTheWayThroughAWaveFile)
-{
+TEST_F(TobbleWavTest, ItemsSurviveTheWayThroughAWaveFile) {
   const auto item = bytestring({0x00, 0x0A, 0x1F, 0x80, 0x3A, 0xA0});
   ASSERT_EQ(object.wav->MakeWavFromSnd1(item.get(), &result), S_OK);
   const com::UniqueBstr wave(result);
@@ -127,8 +121,7 @@ struct FailureCase {
 
 class TobbleWavFailures : public TobbleWavTest, public testing::WithParamInterface<FailureCase> {};
 
-TEST_P(TobbleWavFailures, ReportTheirMessageAndLeaveTheResultAlone)
-{
+TEST_P(TobbleWavFailures, ReportTheirMessageAndLeaveTheResultAlone) {
   TemporaryRegistry registry;
   ASSERT_EQ(tobble::registerserver((registry.folder() / "ORVEL_Addon_Tobble.so").string()), S_OK);
   const FailureCase& c = GetParam();
@@ -159,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Conversion from WAV to SND1 ERR!"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(TobbleWavTest, MissingPointersSetNoErrorObject)
-{
+TEST_F(TobbleWavTest, MissingPointersSetNoErrorObject) {
   const auto bytes = bytestring(kItem);
   EXPECT_EQ(object.wav->MakeWavFromSnd1(nullptr, &result), E_POINTER);
   EXPECT_EQ(object.wav->MakeWavFromSnd1(bytes.get(), nullptr), E_POINTER);
@@ -171,8 +163,7 @@ TEST_F(TobbleWavTest, MissingPointersSetNoErrorObject)
   EXPECT_FALSE(com::takeerror().has_value());
 }
 
-TEST_F(TobbleWavTest, PlayingAgainStopsTheFirstSoundAndDestructionStopsTheLast)
-{
+TEST_F(TobbleWavTest, PlayingAgainStopsTheFirstSoundAndDestructionStopsTheLast) {
   fakesinks::EventLog log;
   int opened = 0;
   sound::setSoundSinkFactory([&](const std::string&, int, int) {
@@ -193,8 +184,7 @@ TEST_F(TobbleWavTest, PlayingAgainStopsTheFirstSoundAndDestructionStopsTheLast)
   EXPECT_EQ(log.events().back(), "close 2");
 }
 
-TEST_F(TobbleWavTest, PlaybackThatCannotStartIsFalseSuccess)
-{
+TEST_F(TobbleWavTest, PlaybackThatCannotStartIsFalseSuccess) {
   const auto wave = bytestring(testwaves::pcmWave(1, 6000, 8, Bytes(600, 0x90)));
   sound::setSoundDevice("null");
   EXPECT_EQ(object.wav->PlayWav(wave.get()), S_OK);
@@ -208,8 +198,7 @@ TEST_F(TobbleWavTest, PlaybackThatCannotStartIsFalseSuccess)
 }
 
 // The way a client reaches the class: by identity, through the registry and the built library.
-TEST(TobbleWavLibrary, ConvertsWhenCreatedThroughTheRegistry)
-{
+TEST(TobbleWavLibrary, ConvertsWhenCreatedThroughTheRegistry) {
   const char* bindir = std::getenv("ORVEL_BIN_DIR");
   if (!bindir || !fs::exists(fs::path(bindir) / "ORVEL_Addon_Tobble.so"))
     GTEST_SKIP() << "the codec library is not built";

@@ -16,50 +16,46 @@ using testwaves::Chunk;
 using testwaves::riffImage;
 using tobble::CodecResult;
 
-std::optional<Bytes> tosnd1(Bytes wave)
-{
+std::optional<Bytes> tosnd1(Bytes wave) {
   tobble::WavToSnd1Converter converter;
   if (converter.convert(wave) != CodecResult::ok)
     return std::nullopt;
   return Bytes(converter.output().begin(), converter.output().end());
 }
 
-std::optional<Bytes> samplesof(const Bytes& item)
-{
+std::optional<Bytes> samplesof(const Bytes& item) {
   tobble::Snd1Decoder decoder;
   if (decoder.decode(item) != CodecResult::ok)
     return std::nullopt;
   return Bytes(decoder.output().begin() + 58, decoder.output().end());
 }
 
-int count(const Bytes& item) { return item[0] * 256 + item[1]; }
+int count(const Bytes& item) {
+  return item[0] * 256 + item[1];
+}
 
 const Bytes kSamples{128, 128, 128, 128, 255, 0, 17};
 // count 7; 8, repeat 0, digit 0; F 1 2; extra 2.
 const Bytes kItem{0x00, 0x07, 0x80, 0x0F, 0x12, 0x20};
 
-TEST(WavToSnd1Converter, EncodesEightBitMonoAtSixThousandDirectly)
-{
+TEST(WavToSnd1Converter, EncodesEightBitMonoAtSixThousandDirectly) {
   EXPECT_EQ(tosnd1(testwaves::pcmWave(1, 6000, 8, kSamples)), kItem);
 }
 
-TEST(WavToSnd1Converter, ShortAndLongFormatChunksConvertAlike)
-{
+TEST(WavToSnd1Converter, ShortAndLongFormatChunksConvertAlike) {
   Bytes eighteen = testwaves::pcmFormat(1, 6000, 8);
   eighteen.insert(eighteen.end(), {0, 0}); // no extra bytes
   EXPECT_EQ(tosnd1(riffImage({{"fmt ", eighteen}, {"data", kSamples}})), kItem);
 }
 
-TEST(WavToSnd1Converter, FindsDataBehindAnOddLengthChunk)
-{
+TEST(WavToSnd1Converter, FindsDataBehindAnOddLengthChunk) {
   const Bytes wave = riffImage({{"fmt ", testwaves::pcmFormat(1, 6000, 8)},
                                 {"LIST", {'I', 'N', 'F', 'O', 'I', 'S', 'F', 'T', 1, 0, 0, 0, 'x'}},
                                 {"data", kSamples}});
   EXPECT_EQ(tosnd1(wave), kItem);
 }
 
-TEST(WavToSnd1Converter, RoundTripKeepsEachSampleWithinOneLevel)
-{
+TEST(WavToSnd1Converter, RoundTripKeepsEachSampleWithinOneLevel) {
   std::mt19937 random(11);
   Bytes samples(3000);
   for (auto& s : samples)
@@ -83,8 +79,7 @@ struct SourceCase {
 
 class WavToSnd1Sources : public testing::TestWithParam<SourceCase> {};
 
-TEST_P(WavToSnd1Sources, BecomeSixThousandSamplesASecond)
-{
+TEST_P(WavToSnd1Sources, BecomeSixThousandSamplesASecond) {
   const SourceCase& c = GetParam();
   // Half a second of a 250 Hz sine at 0.45 of full scale.
   const Bytes wave = testwaves::encodeWave(SF_FORMAT_WAV | c.format, c.channels, c.rate,
@@ -118,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, WavToSnd1Sources,
                                          SourceCase{"MsAdpcm", SF_FORMAT_MS_ADPCM, 1, 11025, 600}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(WavToSnd1Converter, FailsOnMoreSamplesThanAnItemCounts)
-{
+TEST(WavToSnd1Converter, FailsOnMoreSamplesThanAnItemCounts) {
   EXPECT_TRUE(tosnd1(testwaves::pcmWave(1, 6000, 8, Bytes(65535, 128))));
   EXPECT_FALSE(tosnd1(testwaves::pcmWave(1, 6000, 8, Bytes(65536, 128))));
   // Twelve seconds at 8 kHz become 72,000 samples.
@@ -133,21 +127,18 @@ struct DamagedCase {
 
 class WavToSnd1Damaged : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(WavToSnd1Damaged, Fail)
-{
+TEST_P(WavToSnd1Damaged, Fail) {
   EXPECT_FALSE(tosnd1(GetParam().wave));
 }
 
-Bytes imaFormatClaimingExtraBytes()
-{
+Bytes imaFormatClaimingExtraBytes() {
   Bytes format = testwaves::pcmFormat(1, 8000, 4);
-  format[0] = 0x11; // IMA ADPCM
+  format[0] = 0x11;                     // IMA ADPCM
   format.insert(format.end(), {40, 0}); // 40 extra bytes, none present
   return format;
 }
 
-Bytes formatOfLength(std::size_t length)
-{
+Bytes formatOfLength(std::size_t length) {
   Bytes format = testwaves::pcmFormat(1, 6000, 8);
   format.resize(length, 0);
   return format;
@@ -165,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"FormatOfSeventeenBytes", riffImage({{"fmt ", formatOfLength(17)}, {"data", kSamples}})},
         DamagedCase{"ExtraBytesPastTheFormatChunk",
                     riffImage({{"fmt ", imaFormatClaimingExtraBytes()}, {"data", kSamples}})},
-        DamagedCase{"UnknownFormatTag",
-                    riffImage({{"fmt ", Bytes{0x34, 0x12, 1, 0, 0x70, 0x17, 0, 0, 0x70, 0x17, 0, 0, 1, 0, 8, 0}},
-                               {"data", kSamples}})},
+        DamagedCase{"UnknownFormatTag", riffImage({{"fmt ", Bytes{0x34, 0x12, 1, 0, 0x70, 0x17, 0, 0, 0x70,
+                                                                  0x17, 0, 0, 1, 0, 8, 0}},
+                                                   {"data", kSamples}})},
         DamagedCase{"ZeroChannels", testwaves::pcmWave(0, 6000, 8, kSamples)},
         DamagedCase{"ZeroRate", testwaves::pcmWave(1, 0, 8, kSamples)}),
     [](const auto& info) { return info.param.name; });
