@@ -54,6 +54,28 @@ std::vector<int> axisMap(int origin, int extent, int srcOrigin, int srcExtent, i
   return map;
 }
 
+struct Mapping {
+  const std::vector<int>& rows;
+  const std::vector<int>& columns;
+  int firstX;
+  int firstY;
+};
+
+template <class Combine>
+void indexedOnto32(Bitmap& out, const Bitmap& source, const Mapping& map, Combine op) {
+  const DWORD* colors = source.colors.data();
+  for (std::size_t r = 0; r < map.rows.size(); ++r) {
+    const int sr = map.rows[r];
+    if (sr < 0) continue;
+    DWORD* line = reinterpret_cast<DWORD*>(out.row(map.firstY + static_cast<int>(r))) + map.firstX;
+    const std::uint8_t* srcLine = source.row(sr);
+    for (std::size_t c = 0; c < map.columns.size(); ++c) {
+      const int sc = map.columns[c];
+      if (sc >= 0) line[c] = op(line[c] & 0xFFFFFFu, colors[srcLine[sc]]) & 0xFFFFFFu;
+    }
+  }
+}
+
 BOOL blit(HDC dstDc, int x, int y, int w, int h, HDC srcDc, int sx, int sy, int sw, int sh, DWORD rop) {
   if (!knownRop(rop)) return FALSE;
   auto& table = Table::instance();
@@ -96,6 +118,17 @@ BOOL blit(HDC dstDc, int x, int y, int w, int h, HDC srcDc, int sx, int sy, int 
     source = copy;
   }
 
+  const Mapping map{rows, columns, firstX, firstY};
+  if (source && source->bitsPerPixel == 8 && out.bitsPerPixel == 32) {
+    // The usual draw of a picture onto a window surface, with the operation fixed per call.
+    switch (rop) {
+      case SRCCOPY: indexedOnto32(out, *source, map, [](DWORD, DWORD src) { return src; }); break;
+      case SRCAND: indexedOnto32(out, *source, map, [](DWORD dst, DWORD src) { return dst & src; }); break;
+      case SRCPAINT: indexedOnto32(out, *source, map, [](DWORD dst, DWORD src) { return dst | src; }); break;
+      default: indexedOnto32(out, *source, map, [rop](DWORD dst, DWORD src) { return combine(rop, dst, src); });
+    }
+    return TRUE;
+  }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int sr = rows[r];
     if (source && sr < 0) continue;
