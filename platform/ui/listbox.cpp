@@ -40,6 +40,7 @@ ListBox::ListBox(QWidget* parent, const QString& name, int columns) : QTreeWidge
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   header()->setStretchLastSection(false);
+  header()->setMinimumSectionSize(0);
   QFont small = font();
   small.setPointSizeF(8.25);
   setFont(small);

@@ -1,6 +1,8 @@
 #include "mainwindowfixture.h"
 
 #include "core/mapfile.h"
+#include "mainwindow/itemlistlayout.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/statusbar.h"
 
@@ -110,6 +112,11 @@ TEST_F(MainWindowTest, OpeningThroughTheDialogFillsTheListAndEnablesTheFileEntri
   EXPECT_FALSE(window->entry("New")->isEnabled());
   EXPECT_FALSE(window->entry("GraphicsStructure")->isEnabled());
   EXPECT_EQ(store.bytes, static_cast<std::int32_t>(std::filesystem::file_size(file)));
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "ProgressWindow") {
+      EXPECT_FALSE(top->isVisible());
+    }
+  }
   EXPECT_FALSE(shown(openfailure));
 }
 
@@ -285,6 +292,39 @@ TEST_F(MainWindowTest, ASuccessfulOpenClosesItemViewsAndHidesSharedEditors) {
   window->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(editorwatch);
+}
+
+TEST_F(MainWindowTest, AnItemCountOtherThan563IsToldAndTheFileStillOpens) {
+  fixtures::GraphicsDat dat = validdat();
+  dat.items.resize(562); // items 556 to 561 are still there
+  window->openfile(QString::fromStdString(writedat("short.dat", dat).string()));
+  EXPECT_TRUE(shown("CAUTION: Incorrect Dungeon size:  562 != 563"));
+  EXPECT_FALSE(shown(openfailure));
+  EXPECT_EQ(window->ItemList->listcount(), 562);
+  EXPECT_TRUE(window->entry("Save")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ResizingLaysTheListOutInWholeRows) {
+  for (const QSize size : {QSize(576, 436), QSize(800, 300), QSize(300, 600)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    const QSize client = window->centralWidget()->size();
+    const mainwindow::ItemListLayout expected = mainwindow::itemlistlayout(client.width(), client.height(), 120, 50);
+    EXPECT_EQ(window->ItemList->geometry(), QRect(8, 8, expected.listwidth, expected.listheight)) << size.width();
+    EXPECT_EQ(window->ItemList->columnWidth(2),
+              ui::nearest(ui::pointstopixels(mainwindow::namecolumnpoints(expected.listwidth))));
+    EXPECT_EQ(window->StatusBar->geometry(), QRect(0, client.height() - 20, client.width(), 20));
+    EXPECT_EQ(window->StatusBar->panelwidth(2), expected.panel2width);
+  }
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowAndTheProgressWindow) {
+  window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
+  window->ItemList->setlistindex(3);
+  window->entry("Exit")->trigger();
+  EXPECT_FALSE(window->isVisible());
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_NE(top->objectName(), "ProgressWindow");
 }
 
 TEST_F(MainWindowTest, AMissingMapIsToldAndLeavesEveryItemOutOfRange) {

@@ -103,6 +103,9 @@ TEST_F(ListBoxTest, ColumnWidthsComeFromPoints) {
   list->setcolumnwidths("30 pt;38 pt");
   EXPECT_EQ(list->columnWidth(0), 40);
   EXPECT_EQ(list->columnWidth(1), 51);
+  list->setcolumnwidths("9 pt;1 pt"); // narrow columns are not widened
+  EXPECT_EQ(list->columnWidth(0), 12);
+  EXPECT_EQ(list->columnWidth(1), 1);
 }
 
 } // namespace
