@@ -2,14 +2,17 @@
 
 #include "core/failures.h"
 #include "core/filebytes.h"
+#include "core/itempicture.h"
 #include "core/mapfile.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/progress.h"
+#include "core/rounding.h"
 #include "core/startup.h"
 #include "core/tobbleif.h"
 
 #include <array>
+#include <utility>
 
 namespace core {
 
@@ -52,10 +55,53 @@ private:
 };
 
 std::int16_t narrow16(std::int32_t value) { return static_cast<std::int16_t>(value); }
+
+constexpr int palettecount = 16;
+constexpr int colourcount = 256;
+constexpr int builtincolours = 16;
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+
+// Colours 0 to 15 of the game, title, main-menu and credits palettes.
+constexpr Rgb builtin[4][builtincolours] = {
+    {{0, 0, 0}, {109, 109, 109}, {145, 145, 145}, {109, 36, 0}, {0, 218, 218}, {145, 72, 0}, {0, 145, 0},
+     {0, 218, 0}, {255, 0, 0}, {255, 182, 0}, {218, 145, 109}, {255, 255, 0}, {72, 72, 72}, {182, 182, 182},
+     {0, 0, 255}, {255, 255, 255}},
+    {{0, 0, 42}, {109, 109, 109}, {145, 145, 145}, {181, 140, 33}, {140, 66, 33}, {214, 181, 33},
+     {181, 107, 33}, {0, 0, 66}, {255, 255, 66}, {0, 0, 66}, {0, 0, 0}, {0, 0, 66}, {255, 0, 0}, {0, 0, 66},
+     {0, 0, 66}, {255, 255, 255}},
+    {{0, 0, 0}, {108, 108, 108}, {144, 144, 144}, {144, 72, 0}, {216, 180, 144}, {66, 33, 0}, {0, 144, 0},
+     {0, 180, 0}, {144, 108, 108}, {252, 0, 0}, {180, 144, 72}, {108, 72, 36}, {72, 72, 72}, {180, 180, 180},
+     {108, 36, 0}, {255, 255, 255}},
+    {{0, 0, 0}, {0, 180, 180}, {252, 252, 180}, {140, 72, 0}, {252, 252, 144}, {0, 0, 0}, {0, 144, 0},
+     {180, 0, 0}, {216, 144, 72}, {252, 252, 180}, {252, 144, 72}, {252, 216, 0}, {252, 180, 0}, {0, 0, 0},
+     {108, 36, 0}, {252, 252, 216}},
+};
+
+// Palettes 0 to 3 of the screen form: the built-in colours, the rest black.
+void fillbuiltin(std::array<std::array<std::int32_t, colourcount>, palettecount>& screen) {
+  for (int p = 0; p < 4; ++p)
+    for (int c = 0; c < colourcount; ++c) {
+      const Rgb rgb = c < builtincolours ? builtin[p][c] : Rgb{0, 0, 0};
+      screen[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)] = rgb.r | (rgb.g << 8) | (rgb.b << 16);
+    }
+}
+
+void checkpalette(std::int32_t palettenum, std::int32_t colornum) {
+  if (palettenum < 0 || palettenum >= palettecount || colornum < 0 || colornum >= colourcount)
+    throw RangeFailure("palette " + std::to_string(palettenum) + ", colour " + std::to_string(colornum));
+}
 } // namespace
 
 graphics::graphics() = default;
-graphics::~graphics() = default;
+
+graphics::~graphics() {
+  temppicture.reset();
+  if (memdc)
+    DeleteDC(memdc);
+}
 
 void graphics::registertable(DataTable* table) {
   if (table)
@@ -136,6 +182,28 @@ bool graphics::readinto() {
     }
     progress.settitle("Loading file 562...");
     progress.redraw();
+    Palettes screen = gpalette;
+    fillbuiltin(screen);
+
+    progress.setcurrent(0);
+    progress.setmax(narrow16(count - 1));
+    progress.redraw();
+    // Pictures are made with the new palettes, into the new items.
+    const Palettes previousscreen = std::exchange(gpalette, screen);
+    const Palettes previousinverted = ginvertedpalette;
+    build_invertedpalettes();
+    try {
+      for (std::int32_t i = 0; i < count; ++i) {
+        progress.setcurrent(narrow16(i));
+        progress.settitle("Creating bitmap #" + zeropad(i, 4) + "...");
+        if (themapfile().gettype(i) == "IMG1")
+          buildpicture(fresh[static_cast<std::size_t>(i)], i);
+      }
+    } catch (...) {
+      gpalette = previousscreen;
+      ginvertedpalette = previousinverted;
+      throw;
+    }
 
     // Everything of the new file is read and decodes: it replaces the old one.
     for (const auto& [number, decoder] : tables)
@@ -147,16 +215,15 @@ bool graphics::readinto() {
   numitems = count;
   openedfile = File;
   openedbytes = bytes;
-
-  progress.setcurrent(0);
-  progress.setmax(narrow16(count - 1));
-  progress.redraw();
-  for (std::int32_t i = 0; i < count; ++i) {
-    progress.setcurrent(narrow16(i));
-    progress.settitle("Creating bitmap #" + zeropad(i, 4) + "...");
-    if (themapfile().gettype(i) == "IMG1")
-      buildbmp(i);
-  }
+  gPALETTE_MAIN = 0;
+  gPALETTE_TITLE = 1;
+  gPALETTE_MAINMENU = 2;
+  gPALETTE_CREDITS = 3;
+  gPALETTE_CUSTOM = 4;
+  temppicture.reset();
+  if (memdc)
+    DeleteDC(memdc);
+  memdc = CreateCompatibleDC(mainwin ? mainwin->hDC() : nullptr);
   return true;
 }
 
@@ -213,13 +280,196 @@ void graphics::setgitemsizecompressed(std::int32_t Index, std::int32_t num) { it
 std::int32_t graphics::getgbitmapwidth(std::int32_t num) const { return item(num).bitmapwidth; }
 std::int32_t graphics::getgbitmapheight(std::int32_t num) const { return item(num).bitmapheight; }
 
-std::int32_t graphics::buildbmp(std::int32_t itemnum) {
-  item(itemnum);
-  // Picture decoding joins when the picture class is in the tree.
-  return 0;
+bool graphics::buildpicture(Item& target, std::int32_t itemnum) {
+  target.picture = std::make_shared<ItemPicture>();
+  if (!target.picture->load(target.data)) {
+    showmessage("Error creating graphic #" + blankednumber(itemnum));
+    return false;
+  }
+  for (int index = 0; index < colourcount; ++index)
+    target.picture->setpalentry(index, ginvertedpalette[0][static_cast<std::size_t>(index)]);
+  target.bitmapwidth = target.picture->width();
+  target.bitmapheight = target.picture->height();
+  return true;
 }
 
-void graphics::unload() {}
+std::int32_t graphics::buildbmp(std::int32_t itemnum) { return buildpicture(item(itemnum), itemnum) ? 1 : 0; }
+
+bool graphics::haspicture(std::int32_t itemnum) const { return item(itemnum).picture != nullptr; }
+
+void graphics::unload() {
+  for (Item& each : items)
+    each.picture.reset();
+  if (memdc)
+    DeleteDC(memdc);
+  memdc = nullptr;
+}
+
+void graphics::setpalette(std::int32_t palettenum, std::int32_t colornum, std::int32_t color) {
+  checkpalette(palettenum, colornum);
+  gpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)] = color;
+  ginvertedpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)] = swapcolor(color);
+}
+
+std::int32_t graphics::getpalette(std::int32_t palettenum, std::int32_t colornum) const {
+  checkpalette(palettenum, colornum);
+  return gpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)];
+}
+
+std::int32_t graphics::getinvertedpalette(std::int32_t palettenum, std::int32_t colornum) const {
+  checkpalette(palettenum, colornum);
+  return ginvertedpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)];
+}
+
+void graphics::copypalette(std::int32_t src, std::int32_t dst) {
+  checkpalette(src, 0);
+  checkpalette(dst, 0);
+  gpalette[static_cast<std::size_t>(dst)] = gpalette[static_cast<std::size_t>(src)];
+  ginvertedpalette[static_cast<std::size_t>(dst)] = ginvertedpalette[static_cast<std::size_t>(src)];
+}
+
+void graphics::build_palettes() {
+  gPALETTE_MAIN = 0;
+  gPALETTE_TITLE = 1;
+  gPALETTE_MAINMENU = 2;
+  gPALETTE_CREDITS = 3;
+  gPALETTE_CUSTOM = 4;
+  fillbuiltin(gpalette);
+}
+
+void graphics::build_invertedpalettes() {
+  for (std::size_t p = 0; p < gpalette.size(); ++p)
+    for (std::size_t c = 0; c < gpalette[p].size(); ++c)
+      ginvertedpalette[p][c] = swapcolor(gpalette[p][c]);
+}
+
+std::int32_t graphics::swapcolor(std::int32_t color) {
+  const auto c = static_cast<std::uint32_t>(color);
+  return static_cast<std::int32_t>(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
+}
+
+std::uint8_t graphics::gfindcolor(std::int32_t color) const {
+  checkpalette(curPalette, 0);
+  const auto channel = [](std::int32_t value, int shift) { return (value >> shift) & 0xFF; };
+  std::uint8_t best = 0;
+  std::int32_t bestdistance = 0;
+  for (int i = 0; i < builtincolours; ++i) {
+    const std::int32_t entry = gpalette[static_cast<std::size_t>(curPalette)][static_cast<std::size_t>(i)];
+    std::int32_t distance = 0;
+    for (int shift : {0, 8, 16}) {
+      const std::int32_t difference = channel(color, shift) - channel(entry, shift);
+      distance += difference * difference;
+    }
+    if (i == 0 || distance < bestdistance) {
+      best = static_cast<std::uint8_t>(i);
+      bestdistance = distance;
+    }
+  }
+  return best;
+}
+
+HBITMAP graphics::selectTemporaryBitmap(std::int32_t itemnum, std::int32_t mirror) {
+  const Item& source = item(itemnum);
+  if (!source.picture)
+    return nullptr;
+  temppicture = source.picture->createpic(mirror != 0);
+  return temppicture->handle();
+}
+
+void graphics::setcolortable(bool mask, std::int32_t transparent) {
+  RGBQUAD table[colourcount];
+  for (int i = 0; i < colourcount; ++i) {
+    std::uint32_t value = mask ? 0 : static_cast<std::uint32_t>(
+                                         ginvertedpalette[static_cast<std::size_t>(curPalette)][static_cast<std::size_t>(i)]);
+    if (i == transparent)
+      value = mask ? 0xFFFFFF : 0;
+    table[i] = RGBQUAD{static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16), 0};
+  }
+  SetDIBColorTable(memdc, 0, colourcount, table);
+}
+
+void graphics::drawpicture(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
+                           std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy, std::int32_t srcwidth,
+                           std::int32_t srcheight, bool stretch, std::int32_t transparent) {
+  item(itemnum);
+  checkpalette(curPalette, 0);
+  if (!memdc)
+    return;
+  const HBITMAP bitmap = selectTemporaryBitmap(itemnum, gMirrored);
+  if (!bitmap)
+    return;
+  const HGDIOBJ previous = SelectObject(memdc, bitmap);
+  const auto copy = [&](DWORD rop) {
+    if (stretch)
+      StretchBlt(dst, dstx, dsty, dstwidth, dstheight, memdc, srcx, srcy, srcwidth, srcheight, rop);
+    else
+      BitBlt(dst, dstx, dsty, dstwidth, dstheight, memdc, srcx, srcy, rop);
+  };
+  if (transparent < 0) {
+    setcolortable(false, -1);
+    copy(SRCCOPY);
+  } else {
+    setcolortable(true, transparent);
+    copy(SRCAND);
+    setcolortable(false, transparent);
+    copy(SRCPAINT);
+  }
+  SelectObject(memdc, previous);
+}
+
+void graphics::drawbmp(HDC dst, std::int32_t itemnum) {
+  const Item& source = item(itemnum);
+  drawpicture(dst, itemnum, 0, 0, source.bitmapwidth, source.bitmapheight, 0, 0, 0, 0, false, -1);
+}
+
+void graphics::stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
+                          std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy) {
+  const Item& source = item(itemnum);
+  drawpicture(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, source.bitmapwidth, source.bitmapheight,
+              true, -1);
+}
+
+void graphics::stretchbmpby(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t srcx,
+                            std::int32_t srcy, std::int32_t dstwidth, std::int32_t dstheight) {
+  const Item& source = item(itemnum);
+  const auto width = static_cast<std::int32_t>(roundhalfeven(std::int64_t{source.bitmapwidth} * dstwidth, 100));
+  const auto height = static_cast<std::int32_t>(roundhalfeven(std::int64_t{source.bitmapheight} * dstheight, 100));
+  drawpicture(dst, itemnum, dstx, dsty, width, height, srcx, srcy, source.bitmapwidth, source.bitmapheight, true, -1);
+}
+
+void graphics::drawtransparentbmpat(HDC dst, std::int32_t itemnum, std::int32_t X, std::int32_t Y,
+                                    std::int32_t TransparentPixel) {
+  const Item& source = item(itemnum);
+  drawpicture(dst, itemnum, X, Y, source.bitmapwidth, source.bitmapheight, 0, 0, 0, 0, false,
+              TransparentPixel < 0 ? colourcount : TransparentPixel);
+}
+
+void graphics::stretchtransparentbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
+                                     std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                                     std::int32_t srcy, std::int32_t TransparentPixel) {
+  const Item& source = item(itemnum);
+  drawpicture(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, source.bitmapwidth, source.bitmapheight,
+              true, TransparentPixel < 0 ? colourcount : TransparentPixel);
+}
+
+void graphics::stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
+                                        std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                                        std::int32_t srcy, std::int32_t srcwidth, std::int32_t srcheight,
+                                        std::int32_t TransparentPixel) {
+  drawpicture(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, srcwidth, srcheight, true,
+              TransparentPixel < 0 ? colourcount : TransparentPixel);
+}
+
+void graphics::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
+                    std::int32_t color) {
+  if (dstwidth <= 0 || dstheight <= 0)
+    return; // an empty rectangle paints nothing
+  const HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(color) & 0xFFFFFF);
+  const HRGN region = CreateRectRgn(dstx, dsty, dstx + dstwidth, dsty + dstheight);
+  FillRgn(dst, region, brush);
+  DeleteObject(brush);
+  DeleteObject(region);
+}
 
 void graphics::gexport_raw(std::int32_t itemnum, const std::string& fname) const {
   const Item& source = item(itemnum);

@@ -4,12 +4,17 @@
 #include "core/itemstore.h"
 #include "core/mainsurface.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace core {
+
+class ItemPicture;
+class PictureBitmap;
 
 // The open graphics.dat as a store of numbered items, its palettes and its
 // pictures. One object for the whole run (thegraphics()).
@@ -76,15 +81,61 @@ public:
   std::int32_t getgitemsizecompressed(std::int32_t Index) const;
   void setgitemsizecompressed(std::int32_t Index, std::int32_t num);
 
+  // Palettes 0..15 of 256 colours. Screen colours hold red in bits 0-7,
+  // colour-table colours blue in bits 0-7. A palette or colour number outside
+  // the tables throws core::RangeFailure before anything is written.
+  void setpalette(std::int32_t palettenum, std::int32_t colornum, std::int32_t color);
+  std::int32_t getpalette(std::int32_t palettenum, std::int32_t colornum) const;
+  // Colour-table form of a colour, as the draws hand it to bitmaps.
+  std::int32_t getinvertedpalette(std::int32_t palettenum, std::int32_t colornum) const;
+  void copypalette(std::int32_t src, std::int32_t dst);
+  // Palette numbers and the four built-in palettes (screen form only).
+  void build_palettes();
+  // All sixteen palettes' colour-table forms anew from the screen forms.
+  void build_invertedpalettes();
+  // Nearest of colours 0..15 of curPalette (squared distance, lowest wins a tie).
+  std::uint8_t gfindcolor(std::int32_t color) const;
+  // Red and blue exchanged, bits 24-31 dropped.
+  static std::int32_t swapcolor(std::int32_t color);
+
   // Pictures of IMG1 items: width and height of the item's decoded picture,
   // 0 for an item without one.
   std::int32_t getgbitmapwidth(std::int32_t num) const;
   std::int32_t getgbitmapheight(std::int32_t num) const;
   // Decodes the item's bytes into a new picture; 1 when built, 0 (after the
-  // message "Error creating graphic # n") when they do not decode.
+  // message "Error creating graphic # n") when they do not decode; the width
+  // and height then keep their values.
   std::int32_t buildbmp(std::int32_t itemnum);
+  // Whether the item has a picture object (an empty one after a failed build).
+  bool haspicture(std::int32_t itemnum) const;
   // Releases every picture and the memory drawing context (main window close).
   void unload();
+  // The memory drawing context of the open file; nullptr before an open.
+  HDC memorydc() const { return memdc; }
+
+  // Draws of item pictures onto dst in the colours of curPalette, mirrored
+  // while gMirrored is set. An item without a picture draws nothing.
+  void drawbmp(HDC dst, std::int32_t itemnum);
+  void stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
+                  std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy);
+  // dstwidth and dstheight are percentages of the picture's size.
+  void stretchbmpby(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t srcx,
+                    std::int32_t srcy, std::int32_t dstwidth, std::int32_t dstheight);
+  // Colour number TransparentPixel leaves the destination as it was.
+  void drawtransparentbmpat(HDC dst, std::int32_t itemnum, std::int32_t X, std::int32_t Y,
+                            std::int32_t TransparentPixel);
+  void stretchtransparentbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
+                             std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
+                             std::int32_t TransparentPixel);
+  void stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
+                                std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
+                                std::int32_t srcwidth, std::int32_t srcheight, std::int32_t TransparentPixel);
+  // Solid rectangle of dstwidth x dstheight pixels in screen colour color.
+  void fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
+            std::int32_t color);
+  void setmirrored(std::int32_t num) { gMirrored = num != 0 ? 1 : 0; }
+  // A new bitmap of the item's picture; valid until the next call.
+  HBITMAP selectTemporaryBitmap(std::int32_t itemnum, std::int32_t mirror);
 
   // Raw item files: exactly the item's first getgitemsize bytes, no header.
   // Throws core::FileFailure; an export never leaves a half-written file.
@@ -113,14 +164,25 @@ private:
     ItemBytes data;                  // always expanded
     std::int32_t bitmapwidth = 0;
     std::int32_t bitmapheight = 0;
+    std::shared_ptr<ItemPicture> picture; // IMG1 items only
   };
+  using Palettes = std::array<std::array<std::int32_t, 256>, 16>;
 
   bool readinto();
+  bool buildpicture(Item& target, std::int32_t itemnum);
+  void drawpicture(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
+                   std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy, std::int32_t srcwidth,
+                   std::int32_t srcheight, bool stretch, std::int32_t transparent);
+  void setcolortable(bool mask, std::int32_t transparent);
   Item& item(std::int32_t Index);
   const Item& item(std::int32_t Index) const;
 
   std::vector<Item> items;
   std::map<int, DataTable*> tables; // ordered by item number
+  Palettes gpalette{};         // screen form
+  Palettes ginvertedpalette{}; // colour-table form
+  HDC memdc = nullptr;
+  std::unique_ptr<PictureBitmap> temppicture;
   std::string openedfile;            // File and bytes of the last successful open
   std::int32_t openedbytes = 0;
 };

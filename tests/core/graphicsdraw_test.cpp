@@ -1,0 +1,283 @@
+#include "core/failures.h"
+#include "core/graphics.h"
+#include "core/mapfile.h"
+#include "core/messages.h"
+#include "tests/core/codecsetup.h"
+#include "tests/fixtures/graphicsdat.h"
+#include "tests/fixtures/img1stream.h"
+
+#include "platform/gdi/gdi.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::ItemBytes;
+
+// The one item map of the run, typed for these tests and emptied afterwards.
+class TypedMap {
+public:
+  TypedMap(const TempFolder& folder, const std::vector<std::string>& types) {
+    std::ofstream out(folder.file("test.map"), std::ios::binary);
+    out << "header\n";
+    for (std::size_t i = 0; i < types.size(); ++i)
+      out << i << ',' << types[i] << ",-,Item," << i << '\n';
+    out.close();
+    core::themapfile().File = folder.file("test.map");
+    core::themapfile().read();
+  }
+  ~TypedMap() {
+    std::ofstream(core::themapfile().File, std::ios::binary | std::ios::trunc) << "header\n";
+    core::themapfile().read();
+  }
+};
+
+// A 32-bit drawing target of width x height, black.
+class Target {
+public:
+  Target(int width, int height) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(dc, width, height)) {
+    previous = SelectObject(dc, bitmap);
+  }
+  ~Target() {
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  COLORREF at(int x, int y) const { return GetPixel(dc, x, y); }
+
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ previous = nullptr;
+};
+
+class PaletteTest : public ::testing::Test {
+protected:
+  bool open(const fixtures::GraphicsDat& dat) {
+    store.File = folder.file("graphics.dat");
+    fixtures::writefile(store.File, dat.bytes());
+    return store.gread();
+  }
+  TempFolder folder;
+  core::graphics store;
+};
+
+TEST_F(PaletteTest, BuiltInPalettesComeWithTheFirstOpen) {
+  EXPECT_EQ(store.getpalette(0, 15), 0);
+  EXPECT_EQ(store.gPALETTE_CUSTOM, 0);
+  ASSERT_TRUE(open(fixtures::plaindat(563)));
+  EXPECT_EQ(store.gPALETTE_MAIN, 0);
+  EXPECT_EQ(store.gPALETTE_CREDITS, 3);
+  EXPECT_EQ(store.gPALETTE_CUSTOM, 4);
+  EXPECT_EQ(store.getpalette(store.gPALETTE_MAIN, 15), 0xFFFFFF);
+  EXPECT_EQ(store.getpalette(store.gPALETTE_MAIN, 14), 0xFF0000); // blue in bits 16-23
+  EXPECT_EQ(store.getpalette(store.gPALETTE_MAIN, 4), 0xDADA00);
+  EXPECT_EQ(store.getinvertedpalette(store.gPALETTE_MAIN, 4), 0x00DADA);
+  EXPECT_EQ(store.getpalette(store.gPALETTE_TITLE, 0), 42 << 16);
+  EXPECT_EQ(store.getpalette(store.gPALETTE_CREDITS, 15), 252 | 252 << 8 | 216 << 16);
+  for (int p = 0; p < 4; ++p)
+    EXPECT_EQ(store.getpalette(p, 16), 0) << p;
+}
+
+TEST_F(PaletteTest, ScratchPalettesSurviveTheNextOpenAndBuiltInOnesAreRebuilt) {
+  ASSERT_TRUE(open(fixtures::plaindat(563)));
+  store.copypalette(store.gPALETTE_MAIN, store.gPALETTE_CUSTOM);
+  store.setpalette(store.gPALETTE_CUSTOM, 10, 0x12345678);
+  store.setpalette(store.gPALETTE_MAIN, 1, 0x010203);
+  EXPECT_EQ(store.getpalette(4, 10), 0x12345678);         // stored whole
+  EXPECT_EQ(store.getinvertedpalette(4, 10), 0x00785634); // red and blue swapped, top byte dropped
+  EXPECT_EQ(store.getpalette(4, 15), 0xFFFFFF);
+  ASSERT_TRUE(open(fixtures::plaindat(563)));
+  EXPECT_EQ(store.getpalette(4, 10), 0x12345678);
+  EXPECT_EQ(store.getpalette(0, 1), 109 | 109 << 8 | 109 << 16);
+  EXPECT_EQ(store.getinvertedpalette(0, 1), 109 | 109 << 8 | 109 << 16);
+}
+
+TEST_F(PaletteTest, NumbersOutsideTheTablesFailBeforeWriting) {
+  for (const auto& [palette, colour] : std::vector<std::pair<int, int>>{{-1, 0}, {16, 0}, {0, -1}, {0, 256}}) {
+    EXPECT_THROW(store.setpalette(palette, colour, 1), core::RangeFailure) << palette << "/" << colour;
+    EXPECT_THROW(store.getpalette(palette, colour), core::RangeFailure) << palette << "/" << colour;
+  }
+  EXPECT_THROW(store.copypalette(0, 16), core::RangeFailure);
+  store.curPalette = 16;
+  EXPECT_THROW(store.gfindcolor(0), core::RangeFailure);
+}
+
+TEST_F(PaletteTest, FindColorTakesTheNearestOfTheFirstSixteenLowestOnTies) {
+  ASSERT_TRUE(open(fixtures::plaindat(563)));
+  store.curPalette = store.gPALETTE_MAIN;
+  const struct {
+    std::int32_t colour;
+    int found;
+  } cases[] = {
+      {0xFFFFFF, 15},
+      {0x0000FF, 8},                  // pure red
+      {static_cast<std::int32_t>(0xFF00FF00u), 7}, // top byte ignored; nearest to green is (0, 218, 0)
+      {0x000000, 0},
+      {0x6D6D6D, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(store.gfindcolor(c.colour), c.found) << std::hex << c.colour;
+  store.setpalette(0, 1, 0); // colour 1 black as well: colour 0 wins the tie
+  EXPECT_EQ(store.gfindcolor(0x000000), 0);
+  store.setpalette(0, 20, 0x123456);  // beyond 15: never considered
+  EXPECT_NE(store.gfindcolor(0x123456), 20);
+}
+
+// Opens files whose IMG1 items the built codec library decodes.
+class PictureTest : public PaletteTest {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so"))
+      GTEST_SKIP() << "needs the built codec library";
+    ASSERT_TRUE(registry.registerbuilt());
+  }
+
+  // 4 x 2: top row colours 1, 1, 2, 2; bottom row 3, 3, 3, 3.
+  static ItemBytes fourbytwo() { return fixtures::Img1Writer(4, 2).command(1, 1).command(1, 2).command(3, 3).bytes(); }
+  static ItemBytes undecodable() { return {0x00, 0x01, 0x00, 0x01}; } // 1 x 1 with no pixels
+
+  CodecRegistry registry;
+  TypedMap map{registry.folder, {"RAW", "RAW", "IMG1", "IMG1", "RAW", "IMG1"}};
+};
+
+TEST_F(PictureTest, OpenBuildsEveryImg1ItemAndReportsTheOnesThatDoNotDecode) {
+  std::vector<std::string> shown;
+  const auto previous = core::setmessagehandler([&](const std::string& text, core::MessageIcon) { shown.push_back(text); });
+  fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  dat.items[2] = fixtures::plainitem(fourbytwo());
+  dat.items[3] = fixtures::plainitem(undecodable());
+  dat.items[4] = fixtures::plainitem(fourbytwo()); // typed RAW: no picture
+  dat.items[5] = fixtures::plainitem(fixtures::Img1Writer(5, 1).command(4, 9).bytes());
+  const bool opened = open(dat);
+  core::setmessagehandler(previous);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Error creating graphic # 3"}));
+  EXPECT_EQ(store.getgbitmapwidth(2), 4);
+  EXPECT_EQ(store.getgbitmapheight(2), 2);
+  EXPECT_EQ(store.getgbitmapwidth(3), 0);
+  EXPECT_TRUE(store.haspicture(3)) << "the empty picture object stays";
+  EXPECT_FALSE(store.haspicture(4));
+  EXPECT_EQ(store.getgbitmapwidth(4), 0);
+  EXPECT_EQ(store.getgbitmapwidth(5), 5);
+
+  // Bytes that no longer decode keep the earlier size.
+  store.setgitemdata(2, undecodable());
+  core::setmessagehandler([](const std::string&, core::MessageIcon) {});
+  EXPECT_EQ(store.buildbmp(2), 0);
+  core::setmessagehandler(previous);
+  EXPECT_EQ(store.getgbitmapwidth(2), 4);
+
+  // The next open replaces every picture.
+  dat.items[2] = fixtures::plainitem(fixtures::Img1Writer(2, 1).command(1, 5).bytes());
+  ASSERT_TRUE(open(dat));
+  EXPECT_EQ(store.getgbitmapwidth(2), 2);
+  store.unload();
+  EXPECT_FALSE(store.haspicture(2));
+  EXPECT_EQ(store.memorydc(), nullptr);
+  store.unload(); // twice does nothing
+}
+
+class DrawTest : public PictureTest {
+protected:
+  void SetUp() override {
+    PictureTest::SetUp();
+    if (IsSkipped())
+      return;
+    fixtures::GraphicsDat dat = fixtures::plaindat(563);
+    dat.items[2] = fixtures::plainitem(fourbytwo());
+    dat.items[5] = fixtures::plainitem(fixtures::Img1Writer(5, 1).command(4, 9).bytes());
+    ASSERT_TRUE(open(dat));
+    store.curPalette = store.gPALETTE_MAIN;
+  }
+  COLORREF colour(int number, int palette = 0) { return static_cast<COLORREF>(store.getpalette(palette, number)); }
+  // The pixels of one row of the target, from x = 0.
+  std::vector<COLORREF> row(const Target& target, int y, int width) {
+    std::vector<COLORREF> pixels;
+    for (int x = 0; x < width; ++x)
+      pixels.push_back(target.at(x, y));
+    return pixels;
+  }
+};
+
+TEST_F(DrawTest, PictureInTheCurrentPaletteAtItsOwnSize) {
+  Target target(6, 3);
+  store.drawbmp(target.dc, 2);
+  EXPECT_EQ(row(target, 0, 6), (std::vector<COLORREF>{colour(1), colour(1), colour(2), colour(2), 0, 0}));
+  EXPECT_EQ(row(target, 1, 6), (std::vector<COLORREF>{colour(3), colour(3), colour(3), colour(3), 0, 0}));
+  EXPECT_EQ(row(target, 2, 4), (std::vector<COLORREF>(4, 0)));
+
+  store.curPalette = store.gPALETTE_TITLE;
+  store.drawbmp(target.dc, 2);
+  EXPECT_EQ(target.at(0, 0), colour(1, 1));
+  EXPECT_EQ(target.at(0, 1), colour(3, 1));
+  EXPECT_EQ(store.curPalette, store.gPALETTE_TITLE) << "a draw leaves the palette as it was";
+}
+
+TEST_F(DrawTest, MirrorFlagDrawsLeftToRight) {
+  Target target(4, 2);
+  store.setmirrored(1);
+  store.drawbmp(target.dc, 2);
+  store.setmirrored(0);
+  EXPECT_EQ(row(target, 0, 4), (std::vector<COLORREF>{colour(2), colour(2), colour(1), colour(1)}));
+}
+
+TEST_F(DrawTest, StretchByPercentRoundsHalvesToEven) {
+  Target target(12, 6);
+  store.stretchbmpby(target.dc, 2, 0, 0, 0, 0, 200, 200); // 8 x 4
+  EXPECT_EQ(row(target, 0, 9), (std::vector<COLORREF>{colour(1), colour(1), colour(1), colour(1), colour(2), colour(2),
+                                                      colour(2), colour(2), 0}));
+  EXPECT_EQ(target.at(7, 3), colour(3));
+  EXPECT_EQ(target.at(0, 4), 0u);
+
+  Target wide(10, 2);
+  store.stretchbmpby(wide.dc, 5, 0, 0, 0, 0, 150, 100); // 5 x 150 % = 7.5 -> 8
+  EXPECT_EQ(wide.at(7, 0), colour(9));
+  EXPECT_EQ(wide.at(8, 0), 0u);
+}
+
+TEST_F(DrawTest, TransparentColourLeavesTheBackground) {
+  Target target(6, 2);
+  store.fill(target.dc, 0, 0, 6, 2, 0xFFFFFF);
+  store.drawtransparentbmpat(target.dc, 2, 1, 0, 1);
+  EXPECT_EQ(row(target, 0, 6),
+            (std::vector<COLORREF>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, colour(2), colour(2), 0xFFFFFF}));
+  EXPECT_EQ(row(target, 1, 6),
+            (std::vector<COLORREF>{0xFFFFFF, colour(3), colour(3), colour(3), colour(3), 0xFFFFFF}));
+
+  Target opaque(4, 1);
+  store.fill(opaque.dc, 0, 0, 4, 1, 0xFFFFFF);
+  store.drawtransparentbmpat(opaque.dc, 2, 0, 0, 200); // no picture holds colour 200
+  EXPECT_EQ(row(opaque, 0, 4), (std::vector<COLORREF>{colour(1), colour(1), colour(2), colour(2)}));
+}
+
+TEST_F(DrawTest, SourceRectangleOfATransparentStretch) {
+  Target target(4, 2);
+  store.stretchtransparentbmpsrc(target.dc, 2, 0, 0, 4, 2, 2, 0, 2, 1, 15); // the two colour-2 pixels, doubled
+  EXPECT_EQ(row(target, 0, 4), (std::vector<COLORREF>(4, colour(2))));
+  EXPECT_EQ(target.at(0, 1), colour(2));
+}
+
+TEST_F(DrawTest, FillPaintsExactlyItsRectangle) {
+  Target target(5, 3);
+  store.fill(target.dc, 1, 1, 3, 1, 0x0000FF);
+  EXPECT_EQ(row(target, 1, 5), (std::vector<COLORREF>{0, 0x0000FF, 0x0000FF, 0x0000FF, 0}));
+  EXPECT_EQ(row(target, 0, 5), (std::vector<COLORREF>(5, 0)));
+  store.fill(target.dc, 0, 0, 0, 3, 0xFFFFFF);
+  store.fill(target.dc, 0, 0, 5, 0, 0xFFFFFF);
+  EXPECT_EQ(target.at(0, 0), 0u);
+}
+
+TEST_F(DrawTest, ItemsWithoutAPictureDrawNothingAndOthersFail) {
+  Target target(4, 2);
+  store.drawbmp(target.dc, 4);
+  EXPECT_EQ(target.at(0, 0), 0u);
+  EXPECT_THROW(store.drawbmp(target.dc, 563), core::IndexFailure);
+  store.curPalette = 16;
+  EXPECT_THROW(store.drawbmp(target.dc, 2), core::RangeFailure);
+}
+
+} // namespace
