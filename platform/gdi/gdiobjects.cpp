@@ -33,8 +33,10 @@ std::uint8_t Bitmap::nearestIndex(DWORD rgb) const {
 }
 
 Table& Table::instance() {
-  static Table table;
-  return table;
+  // Never destroyed: objects released by other libraries' static destructors
+  // at exit must still find the table.
+  static Table* table = new Table;
+  return *table;
 }
 
 std::uint32_t Table::add(std::shared_ptr<Object> obj) {
