@@ -33,7 +33,9 @@ private:
 };
 
 // An undefined element (-1) stands for 0xFF.
-std::uint8_t asbyte(std::int32_t code) { return code < 0 ? 0xFF : static_cast<std::uint8_t>(code); }
+std::uint8_t asbyte(std::int32_t code) {
+  return code < 0 ? 0xFF : static_cast<std::uint8_t>(code);
+}
 
 } // namespace
 

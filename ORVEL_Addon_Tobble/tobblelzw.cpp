@@ -22,8 +22,8 @@ HRESULT TobbleLzw::Decode(BSTR Text, VARIANT* Retval) {
     return error("Decode ERR!");
 
   const auto output = decoder->output();
-  BSTR bytes = SysAllocStringByteLen(reinterpret_cast<const char*>(output.data()),
-                                     static_cast<UINT>(output.size()));
+  BSTR bytes =
+      SysAllocStringByteLen(reinterpret_cast<const char*>(output.data()), static_cast<UINT>(output.size()));
   if (!bytes)
     return E_OUTOFMEMORY;
   Retval->vt = VT_BSTR;

@@ -31,7 +31,9 @@ void expand(benchmark::State& state, const fixtures::Bytes& item) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * item.size()));
 }
 
-void BM_LzwExpandTenKilobyteItem(benchmark::State& state) { expand(state, pictureitem(10 * 1024)); }
+void BM_LzwExpandTenKilobyteItem(benchmark::State& state) {
+  expand(state, pictureitem(10 * 1024));
+}
 
 // One long run of a single byte, without the run stage: the longest dictionary strings.
 void BM_LzwExpandLongestStrings(benchmark::State& state) {

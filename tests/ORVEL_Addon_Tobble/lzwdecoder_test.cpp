@@ -19,7 +19,9 @@ constexpr unsigned A = 0x41, B = 0x42, C = 0x43, D = 0x44, E = 0x45;
 constexpr unsigned marker = 0x90;
 constexpr unsigned clear = 256;
 
-Bytes repeat(std::size_t count, std::uint8_t byte) { return Bytes(count, byte); }
+Bytes repeat(std::size_t count, std::uint8_t byte) {
+  return Bytes(count, byte);
+}
 
 Bytes concat(std::initializer_list<Bytes> parts) {
   Bytes all;
@@ -34,7 +36,9 @@ struct ExpansionCase {
   std::optional<Bytes> expected; // nothing: the expansion fails
 };
 
-void PrintTo(const ExpansionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExpansionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Expansion : public testing::TestWithParam<ExpansionCase> {};
 
@@ -68,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"ExtraByteComesFromTheDictionary", packcodes({A, marker, 258}), repeat(144, A)},
         ExpansionCase{"ClearRestartsEntryNumbers", packcodes({A, B, clear, C, 257}), Bytes{A, B, C, C, C}},
         // right after a clear next free is 256, so 256 is the previous code, not a clear
-        ExpansionCase{"CodeAfterClearIsNotASecondClear", packcodes({A, B, clear, clear}),
-                      Bytes{A, B, B, B}},
+        ExpansionCase{"CodeAfterClearIsNotASecondClear", packcodes({A, B, clear, clear}), Bytes{A, B, B, B}},
         // 257 = {0x41, 0x41}; 258 = {259, 259}; 259 = {258, 0x42}: 258 and 259 name each other
         ExpansionCase{"LoopingEntriesFail", packcodes({A, 259, 258, B, 258}), std::nullopt}),
     [](const auto& info) { return info.param.name; });
@@ -80,7 +83,9 @@ struct RunCase {
   Bytes expected;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RunLength : public testing::TestWithParam<RunCase> {};
 
@@ -146,6 +151,21 @@ TEST(LzwWidth, StaysAfterAClear) {
   const auto result = tobble::lzwexpand(packcodes(codes, widths));
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(*result, concat({repeat(256, A), Bytes{D, E}}));
+}
+
+TEST(LzwWidth, FullDictionaryKeepsTwelveBitsAndItsEntries) {
+  CodeStream stream;
+  stream.add(A);
+  for (int i = 0; i < 3839; ++i) // defines 257 = {A, B} and 258 .. 4095 = {B, B}
+    stream.add(B);
+  ASSERT_EQ(stream.nextfree(), 4096u);
+  stream.add(C); // defines nothing
+  stream.add(4095);
+  stream.add(257);
+  EXPECT_EQ(stream.width(), 12);
+  const auto result = tobble::lzwexpand(stream.bytes());
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(*result, concat({Bytes{A}, repeat(3839, B), Bytes{C, B, B, A, B}}));
 }
 
 // Adds run characters that repeat the remembered byte `copies` more times.

@@ -39,7 +39,9 @@ struct RoundTrip {
   int clearevery; // clear code after every this many codes, 0: never
 };
 
-void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LzwRoundTrip : public testing::TestWithParam<RoundTrip> {};
 
@@ -51,18 +53,17 @@ TEST_P(LzwRoundTrip, ExpandsWhatTheEncoderCompressed) {
   EXPECT_EQ(*result, c.item);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, LzwRoundTrip,
-    testing::Values(RoundTrip{"Empty", {}, 0}, RoundTrip{"OneByte", {0x90}, 0},
-                    // every width from 9 to 12 bits and a full dictionary
-                    RoundTrip{"WideAlphabet", randombytes(20000, 256, 1), 0},
-                    RoundTrip{"NarrowAlphabet", randombytes(30000, 3, 2), 0},
-                    RoundTrip{"RunsAndMarkers", runs(40000, 3), 0},
-                    RoundTrip{"FullSizeItem", randombytes(65536, 16, 4), 0},
-                    RoundTrip{"ClearsAt9Bits", randombytes(5000, 8, 5), 100},
-                    RoundTrip{"ClearsAtWiderCodes", randombytes(30000, 200, 6), 1500},
-                    RoundTrip{"ClearAfterEveryCode", randombytes(300, 4, 7), 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Items, LzwRoundTrip,
+                         testing::Values(RoundTrip{"Empty", {}, 0}, RoundTrip{"OneByte", {0x90}, 0},
+                                         // every width from 9 to 12 bits and a full dictionary
+                                         RoundTrip{"WideAlphabet", randombytes(20000, 256, 1), 0},
+                                         RoundTrip{"NarrowAlphabet", randombytes(30000, 3, 2), 0},
+                                         RoundTrip{"RunsAndMarkers", runs(40000, 3), 0},
+                                         RoundTrip{"FullSizeItem", randombytes(65536, 16, 4), 0},
+                                         RoundTrip{"ClearsAt9Bits", randombytes(5000, 8, 5), 100},
+                                         RoundTrip{"ClearsAtWiderCodes", randombytes(30000, 200, 6), 1500},
+                                         RoundTrip{"ClearAfterEveryCode", randombytes(300, 4, 7), 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(LzwEncoder, UsesDictionaryEntries) {
   // Literal codes alone would make 9 bits of every byte.

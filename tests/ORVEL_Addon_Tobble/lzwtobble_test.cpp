@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 class TemporaryRegistry {
 public:
   TemporaryRegistry() {
-    folder_ = fs::temp_directory_path() / ("orvel-lzw-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(std::random_device{}()));
+    folder_ = fs::temp_directory_path() /
+              ("orvel-lzw-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder_);
     if (const char* old = std::getenv("ORVEL_REGISTRY"))
       previous_ = old;
@@ -43,7 +43,9 @@ private:
   std::optional<std::string> previous_;
 };
 
-com::UniqueBstr bytestring(const Bytes& bytes) { return com::UniqueBstr(com::bstrfrombytes(bytes)); }
+com::UniqueBstr bytestring(const Bytes& bytes) {
+  return com::UniqueBstr(com::bstrfrombytes(bytes));
+}
 
 // A TobbleLzw created directly, held by one reference.
 struct LzwObject {
