@@ -1,12 +1,14 @@
 #include "mainwindowfixture.h"
 
 #include "core/mapfile.h"
+#include "core/progresswindow.h"
 #include "mainwindow/itemlistlayout.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/statusbar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -112,11 +114,11 @@ TEST_F(MainWindowTest, OpeningThroughTheDialogFillsTheListAndEnablesTheFileEntri
   EXPECT_FALSE(window->entry("New")->isEnabled());
   EXPECT_FALSE(window->entry("GraphicsStructure")->isEnabled());
   EXPECT_EQ(store.bytes, static_cast<std::int32_t>(std::filesystem::file_size(file)));
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->objectName() == "ProgressWindow") {
-      EXPECT_FALSE(top->isVisible());
-    }
-  }
+  const core::ProgressWindow& progress = core::theprogresswindow();
+  EXPECT_EQ(progress.windowTitle(), "Loading graphics.dat...");
+  EXPECT_EQ(progress.Title->text(), "Adding items to list...");
+  EXPECT_EQ(progress.updateinterval(), 10);
+  EXPECT_FALSE(progress.isVisible());
   EXPECT_FALSE(shown(openfailure));
 }
 
