@@ -205,8 +205,8 @@ int FillRect(HDC hdc, const RECT* rc, HBRUSH brush);
 COLORREF GetPixel(HDC hdc, int x, int y);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 
-// Where the pixels of the bitmap selected into hdc lie. FALSE for an unknown
-// context.
+// Where the pixels of the bitmap selected into hdc lie; valid while that
+// bitmap stays selected. FALSE for an unknown context.
 BOOL GetDCSurface(HDC hdc, DCSURFACE* surface);
 
 // Live contexts, bitmaps, brushes and regions (stock objects not counted),
