@@ -1,6 +1,7 @@
 #include "ORVEL_Addon_Tobble/module.h"
 
 #include <new>
+#include <type_traits>
 
 #include "ORVEL_Addon_Tobble/classfactory.h"
 #include "ORVEL_Addon_Tobble/tobblelzw.h"
@@ -58,11 +59,16 @@ void Module::releasefactories()
     }
 }
 
+namespace {
+// Built before any code runs and never torn down, so factories may still be
+// released while the library unloads.
+constinit Module instance;
+static_assert(std::is_trivially_destructible_v<Module>);
+}  // namespace
+
 Module& module()
 {
-    // Never destroyed: factories may still be released while the library unloads.
-    static Module* instance = new Module;
-    return *instance;
+    return instance;
 }
 
 }  // namespace tobble
