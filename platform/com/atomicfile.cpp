@@ -27,13 +27,41 @@ std::string resolvedtarget(const std::string& path)
     return path;
 }
 
+// Read without umask(2), which would change the mask for every thread meanwhile.
+mode_t processumask()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    mode_t mask = 022;
+    if (!status) return mask;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        unsigned value;
+        if (std::sscanf(line, "Umask: %o", &value) == 1) {
+            mask = static_cast<mode_t>(value);
+            break;
+        }
+    }
+    std::fclose(status);
+    return mask;
+}
+
+// Makes the rename itself durable.
+void syncfolder(const std::string& target)
+{
+    std::string::size_type slash = target.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        ::close(fd);
+    }
+}
+
 mode_t newfilemode(const std::string& target)
 {
     struct stat st{};
     if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~processumask();
 }
 
 }  // namespace
@@ -137,6 +165,7 @@ bool AtomicFile::commit()
         return false;
     }
     temp_.clear();
+    syncfolder(target_);
     return true;
 }
 

@@ -9,11 +9,24 @@
 #include <cstring>
 #include <string>
 
+#include "platform/com/registry.h"
 #include "platform/com/types.h"
 
 namespace {
 
 using ServerFunction = HRESULT (*)();
+
+const char* meaning(HRESULT hr)
+{
+    switch (hr) {
+    case REGDB_E_READREGDB: return "the registry cannot be read or is damaged";
+    case REGDB_E_WRITEREGDB: return "the registry cannot be written";
+    case SELFREG_E_CLASS: return "a class could not be registered";
+    case SELFREG_E_TYPELIB: return "the type library could not be registered";
+    case E_OUTOFMEMORY: return "out of memory";
+    default: return "failure";
+    }
+}
 
 int usage()
 {
@@ -56,22 +69,23 @@ int main(int argc, char** argv)
     const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        std::printf("regsvr: cannot load %s: %s\n", path.c_str(), dlerror());
+        std::fprintf(stderr, "regsvr: cannot load %s: %s\n", path.c_str(), dlerror());
         return 1;
     }
     auto function = reinterpret_cast<ServerFunction>(dlsym(handle, entry));
     if (!function) {
-        std::printf("regsvr: %s has no entry point %s\n", path.c_str(), entry);
+        std::fprintf(stderr, "regsvr: %s has no entry point %s\n", path.c_str(), entry);
         dlclose(handle);
         return 1;
     }
     HRESULT hr = function();
     if (FAILED(hr)) {
-        std::printf("regsvr: %s in %s failed with 0x%08X\n", entry, path.c_str(), static_cast<unsigned>(hr));
+        std::fprintf(stderr, "regsvr: %s in %s failed with 0x%08X (%s; registry %s)\n", entry, path.c_str(),
+                     static_cast<unsigned>(hr), meaning(hr), com::Registry::path().c_str());
         dlclose(handle);
         return 1;
     }
-    std::printf("regsvr: %s in %s succeeded\n", entry, path.c_str());
+    std::printf("regsvr: %s in %s succeeded (registry %s)\n", entry, path.c_str(), com::Registry::path().c_str());
     dlclose(handle);
     return 0;
 }
