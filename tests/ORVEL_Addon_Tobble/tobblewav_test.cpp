@@ -177,7 +177,8 @@ TEST_F(TobbleWavTest, PlayingAgainStopsTheFirstSoundAndDestructionStopsTheLast) 
   EXPECT_NE(sound::playingSoundBuffer(), static_cast<const void*>(wave.get()));
 
   ASSERT_EQ(object.wav->PlayWav(wave.get()), S_OK);
-  EXPECT_EQ(log.events(), (std::vector<std::string>{"open 1", "write 1", "close 1", "open 2"}));
+  // The second sound may already be writing.
+  EXPECT_EQ(log.firstEvents(4), (std::vector<std::string>{"open 1", "write 1", "close 1", "open 2"}));
 
   object.release();
   EXPECT_EQ(sound::playingSoundBuffer(), nullptr);
@@ -199,11 +200,13 @@ TEST_F(TobbleWavTest, PlaybackThatCannotStartIsFalseSuccess) {
 
 // The way a client reaches the class: by identity, through the registry and the built library.
 TEST(TobbleWavLibrary, ConvertsWhenCreatedThroughTheRegistry) {
+  // The library is built beside the test programs.
   const char* bindir = std::getenv("ORVEL_BIN_DIR");
-  if (!bindir || !fs::exists(fs::path(bindir) / "ORVEL_Addon_Tobble.so"))
+  const fs::path folder = bindir ? fs::path(bindir) : fs::read_symlink("/proc/self/exe").parent_path();
+  if (!fs::exists(folder / "ORVEL_Addon_Tobble.so"))
     GTEST_SKIP() << "the codec library is not built";
   TemporaryRegistry registry;
-  const auto library = fs::canonical(fs::path(bindir) / "ORVEL_Addon_Tobble.so").string();
+  const auto library = fs::canonical(folder / "ORVEL_Addon_Tobble.so").string();
   ASSERT_EQ(tobble::registerserver(library), S_OK);
 
   ITobbleWav* wav = nullptr;

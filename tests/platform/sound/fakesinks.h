@@ -4,6 +4,7 @@
 
 #include "platform/sound/playsound.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -23,6 +24,11 @@ public:
   std::vector<std::string> events() {
     std::lock_guard lock(mutex_);
     return events_;
+  }
+  std::vector<std::string> firstEvents(std::size_t count) {
+    auto all = events();
+    all.resize(std::min(count, all.size()));
+    return all;
   }
   bool waitFor(const std::string& event) {
     for (int i = 0; i < 2000; ++i) {

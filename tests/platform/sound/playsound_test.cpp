@@ -62,7 +62,8 @@ TEST_F(PlaySoundTest, StartingASoundStopsTheOneBefore) {
   EXPECT_EQ(sound::playingSoundBuffer(), first.data());
 
   ASSERT_TRUE(PlaySound(second.data(), second.size(), SND_MEMORY | SND_ASYNC));
-  EXPECT_EQ(log_.events(), (std::vector<std::string>{"open 1", "write 1", "close 1", "open 2"}));
+  // The second sound may already be writing.
+  EXPECT_EQ(log_.firstEvents(4), (std::vector<std::string>{"open 1", "write 1", "close 1", "open 2"}));
   EXPECT_EQ(sound::playingSoundBuffer(), second.data());
 
   EXPECT_TRUE(PlaySound(nullptr, 0, 0));
