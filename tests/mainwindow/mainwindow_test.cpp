@@ -106,6 +106,10 @@ TEST_F(MainWindowTest, OpeningThroughTheDialogFillsTheListAndEnablesTheFileEntri
   const core::graphics& store = core::thegraphics();
   EXPECT_EQ(window->ItemList->cell(pictureitem, 5),
             QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
+  if (CodecRegistry::registered) {
+    EXPECT_EQ(window->ItemList->cell(pictureitem, 4), "IMG1");
+    EXPECT_EQ(window->ItemList->cell(pictureitem, 5), "16x8");
+  }
 
   EXPECT_EQ(window->openfname, QString::fromStdString(file.string()));
   std::set<QString> expected = fileentrynames();
