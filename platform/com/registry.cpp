@@ -360,9 +360,11 @@ RegistryTree loadfrom(const std::string& file)
     return RegistryTree::parse(content.str());
 }
 
-// Creates the registry's folder (and its parents) when it is missing.
+// Creates the default registry's folder (and its parents) when it is missing;
+// a folder named by $ORVEL_REGISTRY must exist already.
 void makefolder(const std::string& file)
 {
+    if (const char* p = std::getenv("ORVEL_REGISTRY"); p && *p) return;
     std::string::size_type slash = file.find_last_of('/');
     if (slash == std::string::npos || slash == 0) return;
     std::string folder = file.substr(0, slash);

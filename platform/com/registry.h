@@ -15,7 +15,8 @@
 // key and value names compare without regard to ASCII case, like the platform's.
 //
 // The file is $ORVEL_REGISTRY when set, else $XDG_CONFIG_HOME/ORVEL/registry.reg,
-// else ~/.config/ORVEL/registry.reg. A missing file is an empty registry; a
+// else ~/.config/ORVEL/registry.reg (whose folder is made when missing; the
+// folder of $ORVEL_REGISTRY must exist). A missing file is an empty registry; a
 // damaged one is a RegistryError naming the line. Every change is one atomic
 // rewrite of the file (Registry::update).
 

@@ -78,15 +78,27 @@ TEST(Registry, AcceptsCommentsBlankLinesAndCrLf)
     EXPECT_FALSE(RegistryTree::parse("").haskey("A"));
 }
 
-TEST(Registry, PathFollowsTheEnvironment)
+TEST(Registry, DefaultLocationIsMadeButAnExplicitFolderMustExist)
 {
     comtest::ScopedRegistry registry;
     EXPECT_EQ(com::Registry::path(), registry.file());
+    const auto write = [](com::RegistryTree& t) {
+        t.setvalue("A", "", "v");
+        return S_OK;
+    };
+
+    setenv("ORVEL_REGISTRY", registry.folder().file("missing/registry.reg").c_str(), 1);
+    EXPECT_EQ(com::Registry::update(write), REGDB_E_WRITEREGDB);
+    EXPECT_FALSE(std::filesystem::exists(registry.folder().file("missing")));
+
     unsetenv("ORVEL_REGISTRY");
     std::optional<std::string> xdg;
     if (const char* x = std::getenv("XDG_CONFIG_HOME")) xdg = x;
-    setenv("XDG_CONFIG_HOME", "/tmp/orvel-xdg", 1);
-    EXPECT_EQ(com::Registry::path(), "/tmp/orvel-xdg/ORVEL/registry.reg");
+    setenv("XDG_CONFIG_HOME", registry.folder().file("config").c_str(), 1);
+    const std::string expected = registry.folder().file("config/ORVEL/registry.reg");
+    EXPECT_EQ(com::Registry::path(), expected);
+    EXPECT_EQ(com::Registry::update(write), S_OK);
+    EXPECT_TRUE(std::filesystem::exists(expected));
     if (xdg)
         setenv("XDG_CONFIG_HOME", xdg->c_str(), 1);
     else
