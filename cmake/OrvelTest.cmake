@@ -1,12 +1,18 @@
 include(GoogleTest)
 
-add_library(orvel_qt_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp)
-target_link_libraries(orvel_qt_test_main PUBLIC Qt6::Widgets GTest::gtest)
+# Two mains: one for programs that drive widgets (it makes the QApplication).
+foreach(kind IN ITEMS plain qt)
+  add_library(orvel_${kind}_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_main.cpp)
+  target_link_libraries(orvel_${kind}_test_main PUBLIC GTest::gtest)
+  target_compile_definitions(orvel_${kind}_test_main PRIVATE
+    ORVEL_TEST_BIN_DIR="${ORVEL_BIN_DIR}" ORVEL_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endforeach()
+target_link_libraries(orvel_qt_test_main PUBLIC Qt6::Widgets)
+target_compile_definitions(orvel_qt_test_main PRIVATE ORVEL_TEST_QT)
 
 # orvel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable, its cases discovered by CTest when the tests run.
-# Qt runs on its offscreen platform, and the registry points nowhere unless a
-# test sets ORVEL_REGISTRY to a temporary file of its own.
+# Its main (cmake/test_main.cpp) sets the environment the tests rely on.
 function(orvel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -14,8 +20,7 @@ function(orvel_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  # Programs that drive widgets get a main that makes the QApplication first.
-  set(main GTest::gtest_main)
+  set(main orvel_plain_test_main)
   foreach(lib IN LISTS ARG_LIBS)
     if(lib MATCHES "^(orvel_ui|orvel_mainwindow|orvel_core_progress)$")
       set(main orvel_qt_test_main)
@@ -23,12 +28,16 @@ function(orvel_add_test name)
   endforeach()
   target_link_libraries(${name} PRIVATE ${main})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Tests register and load the built codec library from the bin folder.
+  foreach(needed IN ITEMS ORVEL_Addon_Tobble regsvr)
+    if(TARGET ${needed})
+      add_dependencies(${name} ${needed})
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${ORVEL_BIN_DIR}
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ORVEL_REGISTRY=/nonexistent/orvel-test-registry.reg;ORVEL_BIN_DIR=${ORVEL_BIN_DIR};ORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    WORKING_DIRECTORY ${ORVEL_BIN_DIR})
 endfunction()
 
 # All *_test.cpp files of the calling folder.
