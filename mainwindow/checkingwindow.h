@@ -17,8 +17,6 @@ namespace mainwindow {
 // The report of one run of the Check menu: one line per finding. Every run
 // gets a window of its own, which deletes itself when closed.
 class CheckingWindow final : public ui::Window {
-  Q_OBJECT
-
 public:
   CheckingWindow();
 
