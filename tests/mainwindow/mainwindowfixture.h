@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/graphics.h"
+#include "core/startup.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/messageadapter.h"
 #include "platform/ui/filedialog.h"
@@ -36,11 +37,11 @@ public:
     registrydir = std::make_unique<QTemporaryDir>();
     const QByteArray registry = registrydir->filePath("registry.reg").toUtf8();
     setenv("ORVEL_REGISTRY", registry.constData(), 1);
+    // The registrar and the library are built beside the test programs.
     const char* bin = std::getenv("ORVEL_BIN_DIR");
-    if (!bin)
-      return;
-    const std::filesystem::path regsvr = std::filesystem::path(bin) / "regsvr";
-    const std::filesystem::path library = std::filesystem::path(bin) / "ORVEL_Addon_Tobble.so";
+    const std::filesystem::path folder = bin && *bin ? std::filesystem::path(bin) : std::filesystem::path(core::apppath());
+    const std::filesystem::path regsvr = folder / "regsvr";
+    const std::filesystem::path library = folder / "ORVEL_Addon_Tobble.so";
     if (std::filesystem::exists(regsvr) && std::filesystem::exists(library)) {
       const std::string command = "'" + regsvr.string() + "' '" + library.string() + "' > /dev/null 2>&1";
       registered = std::system(command.c_str()) == 0;
