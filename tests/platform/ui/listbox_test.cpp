@@ -112,6 +112,12 @@ TEST_F(ListBoxTest, ColumnWidthsComeFromPoints) {
 
 namespace {
 
+TEST_F(ListBoxTest, TypingSelectsTheNextRowWhoseFirstColumnBeginsWithIt) {
+  list->keyboardSearch("2");
+  EXPECT_EQ(list->listindex(), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"Click 2"}));
+}
+
 TEST_F(ListBoxTest, GettingTheFocusSelectsNoRow) {
   QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(list, &focus);
