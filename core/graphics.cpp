@@ -1,8 +1,9 @@
 #include "core/graphics.h"
 
+#include "core/bmpexport.h"
 #include "core/failures.h"
 #include "core/filebytes.h"
-#include "core/itempicture.h"
+#include "core/img1encoder.h"
 #include "core/mapfile.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
@@ -56,52 +57,11 @@ private:
 
 std::int16_t narrow16(std::int32_t value) { return static_cast<std::int16_t>(value); }
 
-constexpr int palettecount = 16;
-constexpr int colourcount = 256;
-constexpr int builtincolours = 16;
-
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-// Colours 0 to 15 of the game, title, main-menu and credits palettes.
-constexpr Rgb builtin[4][builtincolours] = {
-    {{0, 0, 0}, {109, 109, 109}, {145, 145, 145}, {109, 36, 0}, {0, 218, 218}, {145, 72, 0}, {0, 145, 0},
-     {0, 218, 0}, {255, 0, 0}, {255, 182, 0}, {218, 145, 109}, {255, 255, 0}, {72, 72, 72}, {182, 182, 182},
-     {0, 0, 255}, {255, 255, 255}},
-    {{0, 0, 42}, {109, 109, 109}, {145, 145, 145}, {181, 140, 33}, {140, 66, 33}, {214, 181, 33},
-     {181, 107, 33}, {0, 0, 66}, {255, 255, 66}, {0, 0, 66}, {0, 0, 0}, {0, 0, 66}, {255, 0, 0}, {0, 0, 66},
-     {0, 0, 66}, {255, 255, 255}},
-    {{0, 0, 0}, {108, 108, 108}, {144, 144, 144}, {144, 72, 0}, {216, 180, 144}, {66, 33, 0}, {0, 144, 0},
-     {0, 180, 0}, {144, 108, 108}, {252, 0, 0}, {180, 144, 72}, {108, 72, 36}, {72, 72, 72}, {180, 180, 180},
-     {108, 36, 0}, {255, 255, 255}},
-    {{0, 0, 0}, {0, 180, 180}, {252, 252, 180}, {140, 72, 0}, {252, 252, 144}, {0, 0, 0}, {0, 144, 0},
-     {180, 0, 0}, {216, 144, 72}, {252, 252, 180}, {252, 144, 72}, {252, 216, 0}, {252, 180, 0}, {0, 0, 0},
-     {108, 36, 0}, {252, 252, 216}},
-};
-
-// Palettes 0 to 3 of the screen form: the built-in colours, the rest black.
-void fillbuiltin(std::array<std::array<std::int32_t, colourcount>, palettecount>& screen) {
-  for (int p = 0; p < 4; ++p)
-    for (int c = 0; c < colourcount; ++c) {
-      const Rgb rgb = c < builtincolours ? builtin[p][c] : Rgb{0, 0, 0};
-      screen[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)] = rgb.r | (rgb.g << 8) | (rgb.b << 16);
-    }
-}
-
-void checkpalette(std::int32_t palettenum, std::int32_t colornum) {
-  if (palettenum < 0 || palettenum >= palettecount || colornum < 0 || colornum >= colourcount)
-    throw RangeFailure("palette " + std::to_string(palettenum) + ", colour " + std::to_string(colornum));
-}
 } // namespace
 
 graphics::graphics() = default;
 
-graphics::~graphics() {
-  temppicture.reset();
-  if (memdc)
-    DeleteDC(memdc);
-}
+graphics::~graphics() = default;
 
 void graphics::registertable(DataTable* table) {
   if (table)
@@ -182,32 +142,29 @@ bool graphics::readinto() {
     }
     progress.settitle("Loading file 562...");
     progress.redraw();
-    Palettes screen = gpalette;
-    fillbuiltin(screen);
+    palettes freshcolours = colours;
+    freshcolours.build_palettes();
+    freshcolours.build_invertedpalettes();
 
     progress.setcurrent(0);
     progress.setmax(narrow16(count - 1));
     progress.redraw();
-    // Pictures are made with the new palettes, into the new items.
-    const Palettes previousscreen = std::exchange(gpalette, screen);
-    const Palettes previousinverted = ginvertedpalette;
-    build_invertedpalettes();
-    try {
-      for (std::int32_t i = 0; i < count; ++i) {
-        progress.setcurrent(narrow16(i));
-        progress.settitle("Creating bitmap #" + zeropad(i, 4) + "...");
-        if (themapfile().gettype(i) == "IMG1")
-          buildpicture(fresh[static_cast<std::size_t>(i)], i);
-      }
-    } catch (...) {
-      gpalette = previousscreen;
-      ginvertedpalette = previousinverted;
-      throw;
+    // The new file's pictures are made beside the old ones.
+    auto freshpictures = std::make_unique<itempictures>();
+    freshpictures->resize(count);
+    for (std::int32_t i = 0; i < count; ++i) {
+      progress.setcurrent(narrow16(i));
+      progress.settitle("Creating bitmap #" + zeropad(i, 4) + "...");
+      if (themapfile().gettype(i) == "IMG1")
+        freshpictures->buildbmp(i, fresh[static_cast<std::size_t>(i)].data, freshcolours.colourtable(0));
     }
 
     // Everything of the new file is read and decodes: it replaces the old one.
     for (const auto& [number, decoder] : tables)
       decoder->load(fresh[static_cast<std::size_t>(number)].data);
+    freshpictures->newmemdc(mainwin ? mainwin->hDC() : nullptr);
+    pictures = std::move(freshpictures); // releases the old pictures and context
+    colours = freshcolours;
   } catch (const std::exception&) {
     return false;
   }
@@ -220,10 +177,6 @@ bool graphics::readinto() {
   gPALETTE_MAINMENU = 2;
   gPALETTE_CREDITS = 3;
   gPALETTE_CUSTOM = 4;
-  temppicture.reset();
-  if (memdc)
-    DeleteDC(memdc);
-  memdc = CreateCompatibleDC(mainwin ? mainwin->hDC() : nullptr);
   return true;
 }
 
@@ -277,56 +230,33 @@ void graphics::setgitemsize(int Index, std::int32_t num) { item(Index).size = nu
 std::int32_t graphics::getgitemsizecompressed(std::int32_t Index) const { return item(Index).sizecompressed; }
 void graphics::setgitemsizecompressed(std::int32_t Index, std::int32_t num) { item(Index).sizecompressed = num; }
 
-std::int32_t graphics::getgbitmapwidth(std::int32_t num) const { return item(num).bitmapwidth; }
-std::int32_t graphics::getgbitmapheight(std::int32_t num) const { return item(num).bitmapheight; }
+std::int32_t graphics::getgbitmapwidth(std::int32_t num) const { return pictures->width(num); }
+std::int32_t graphics::getgbitmapheight(std::int32_t num) const { return pictures->height(num); }
 
-bool graphics::buildpicture(Item& target, std::int32_t itemnum) {
-  target.picture = std::make_shared<ItemPicture>();
-  if (!target.picture->load(target.data)) {
-    showmessage("Error creating graphic #" + blankednumber(itemnum));
-    return false;
-  }
-  for (int index = 0; index < colourcount; ++index)
-    target.picture->setpalentry(index, ginvertedpalette[0][static_cast<std::size_t>(index)]);
-  target.bitmapwidth = target.picture->width();
-  target.bitmapheight = target.picture->height();
-  return true;
+std::int32_t graphics::buildbmp(std::int32_t itemnum) {
+  return pictures->buildbmp(itemnum, item(itemnum).data, colours.colourtable(gPALETTE_MAIN));
 }
 
-std::int32_t graphics::buildbmp(std::int32_t itemnum) { return buildpicture(item(itemnum), itemnum) ? 1 : 0; }
+bool graphics::haspicture(std::int32_t itemnum) const { return pictures->haspicture(itemnum); }
 
-bool graphics::haspicture(std::int32_t itemnum) const { return item(itemnum).picture != nullptr; }
+void graphics::unload() { pictures->unload(); }
 
-void graphics::unload() {
-  for (Item& each : items)
-    each.picture.reset();
-  if (memdc)
-    DeleteDC(memdc);
-  memdc = nullptr;
-}
+HDC graphics::memorydc() const { return pictures->memorydc(); }
 
 void graphics::setpalette(std::int32_t palettenum, std::int32_t colornum, std::int32_t color) {
-  checkpalette(palettenum, colornum);
-  gpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)] = color;
-  ginvertedpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)] = swapcolor(color);
+  colours.setpalette(palettenum, colornum, color);
 }
 
 std::int32_t graphics::getpalette(std::int32_t palettenum, std::int32_t colornum) const {
-  checkpalette(palettenum, colornum);
-  return gpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)];
+  return colours.getpalette(palettenum, colornum);
 }
 
 std::int32_t graphics::getinvertedpalette(std::int32_t palettenum, std::int32_t colornum) const {
-  checkpalette(palettenum, colornum);
-  return ginvertedpalette[static_cast<std::size_t>(palettenum)][static_cast<std::size_t>(colornum)];
+  colours.getpalette(palettenum, colornum); // the range check
+  return static_cast<std::int32_t>(colours.colourtable(palettenum)[static_cast<std::size_t>(colornum)]);
 }
 
-void graphics::copypalette(std::int32_t src, std::int32_t dst) {
-  checkpalette(src, 0);
-  checkpalette(dst, 0);
-  gpalette[static_cast<std::size_t>(dst)] = gpalette[static_cast<std::size_t>(src)];
-  ginvertedpalette[static_cast<std::size_t>(dst)] = ginvertedpalette[static_cast<std::size_t>(src)];
-}
+void graphics::copypalette(std::int32_t src, std::int32_t dst) { colours.copypalette(src, dst); }
 
 void graphics::build_palettes() {
   gPALETTE_MAIN = 0;
@@ -334,141 +264,69 @@ void graphics::build_palettes() {
   gPALETTE_MAINMENU = 2;
   gPALETTE_CREDITS = 3;
   gPALETTE_CUSTOM = 4;
-  fillbuiltin(gpalette);
+  colours.build_palettes();
 }
 
-void graphics::build_invertedpalettes() {
-  for (std::size_t p = 0; p < gpalette.size(); ++p)
-    for (std::size_t c = 0; c < gpalette[p].size(); ++c)
-      ginvertedpalette[p][c] = swapcolor(gpalette[p][c]);
-}
+void graphics::build_invertedpalettes() { colours.build_invertedpalettes(); }
 
-std::int32_t graphics::swapcolor(std::int32_t color) {
-  const auto c = static_cast<std::uint32_t>(color);
-  return static_cast<std::int32_t>(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
-}
+std::uint8_t graphics::gfindcolor(std::int32_t color) const { return colours.findcolor(curPalette, color); }
 
-std::uint8_t graphics::gfindcolor(std::int32_t color) const {
-  checkpalette(curPalette, 0);
-  const auto channel = [](std::int32_t value, int shift) { return (value >> shift) & 0xFF; };
-  std::uint8_t best = 0;
-  std::int32_t bestdistance = 0;
-  for (int i = 0; i < builtincolours; ++i) {
-    const std::int32_t entry = gpalette[static_cast<std::size_t>(curPalette)][static_cast<std::size_t>(i)];
-    std::int32_t distance = 0;
-    for (int shift : {0, 8, 16}) {
-      const std::int32_t difference = channel(color, shift) - channel(entry, shift);
-      distance += difference * difference;
-    }
-    if (i == 0 || distance < bestdistance) {
-      best = static_cast<std::uint8_t>(i);
-      bestdistance = distance;
-    }
-  }
-  return best;
-}
+const palettes::ColourTable& graphics::drawcolours() const { return colours.colourtable(curPalette); }
 
 HBITMAP graphics::selectTemporaryBitmap(std::int32_t itemnum, std::int32_t mirror) {
-  const Item& source = item(itemnum);
-  if (!source.picture)
-    return nullptr;
-  temppicture = source.picture->createpic(mirror != 0);
-  return temppicture->handle();
-}
-
-void graphics::setcolortable(bool mask, std::int32_t transparent) {
-  RGBQUAD table[colourcount];
-  for (int i = 0; i < colourcount; ++i) {
-    std::uint32_t value = mask ? 0 : static_cast<std::uint32_t>(
-                                         ginvertedpalette[static_cast<std::size_t>(curPalette)][static_cast<std::size_t>(i)]);
-    if (i == transparent)
-      value = mask ? 0xFFFFFF : 0;
-    table[i] = RGBQUAD{static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16), 0};
-  }
-  SetDIBColorTable(memdc, 0, colourcount, table);
-}
-
-void graphics::drawpicture(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
-                           std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy, std::int32_t srcwidth,
-                           std::int32_t srcheight, bool stretch, std::int32_t transparent) {
-  item(itemnum);
-  checkpalette(curPalette, 0);
-  if (!memdc)
-    return;
-  const HBITMAP bitmap = selectTemporaryBitmap(itemnum, gMirrored);
-  if (!bitmap)
-    return;
-  const HGDIOBJ previous = SelectObject(memdc, bitmap);
-  const auto copy = [&](DWORD rop) {
-    if (stretch)
-      StretchBlt(dst, dstx, dsty, dstwidth, dstheight, memdc, srcx, srcy, srcwidth, srcheight, rop);
-    else
-      BitBlt(dst, dstx, dsty, dstwidth, dstheight, memdc, srcx, srcy, rop);
-  };
-  if (transparent < 0) {
-    setcolortable(false, -1);
-    copy(SRCCOPY);
-  } else {
-    setcolortable(true, transparent);
-    copy(SRCAND);
-    setcolortable(false, transparent);
-    copy(SRCPAINT);
-  }
-  SelectObject(memdc, previous);
+  return pictures->selectTemporaryBitmap(itemnum, mirror != 0);
 }
 
 void graphics::drawbmp(HDC dst, std::int32_t itemnum) {
-  const Item& source = item(itemnum);
-  drawpicture(dst, itemnum, 0, 0, source.bitmapwidth, source.bitmapheight, 0, 0, 0, 0, false, -1);
+  pictures->drawbmp(dst, itemnum, drawcolours(), gMirrored != 0);
 }
 
 void graphics::stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
                           std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy) {
-  const Item& source = item(itemnum);
-  drawpicture(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, source.bitmapwidth, source.bitmapheight,
-              true, -1);
+  pictures->stretchbmp(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, drawcolours(), gMirrored != 0);
 }
 
 void graphics::stretchbmpby(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t srcx,
                             std::int32_t srcy, std::int32_t dstwidth, std::int32_t dstheight) {
-  const Item& source = item(itemnum);
-  const auto width = static_cast<std::int32_t>(roundhalfeven(std::int64_t{source.bitmapwidth} * dstwidth, 100));
-  const auto height = static_cast<std::int32_t>(roundhalfeven(std::int64_t{source.bitmapheight} * dstheight, 100));
-  drawpicture(dst, itemnum, dstx, dsty, width, height, srcx, srcy, source.bitmapwidth, source.bitmapheight, true, -1);
+  pictures->stretchbmpby(dst, itemnum, dstx, dsty, srcx, srcy, dstwidth, dstheight, drawcolours(), gMirrored != 0);
 }
 
 void graphics::drawtransparentbmpat(HDC dst, std::int32_t itemnum, std::int32_t X, std::int32_t Y,
                                     std::int32_t TransparentPixel) {
-  const Item& source = item(itemnum);
-  drawpicture(dst, itemnum, X, Y, source.bitmapwidth, source.bitmapheight, 0, 0, 0, 0, false,
-              TransparentPixel < 0 ? colourcount : TransparentPixel);
+  pictures->drawtransparentbmpat(dst, itemnum, X, Y, TransparentPixel, drawcolours(), gMirrored != 0);
 }
 
 void graphics::stretchtransparentbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
                                      std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
                                      std::int32_t srcy, std::int32_t TransparentPixel) {
-  const Item& source = item(itemnum);
-  drawpicture(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, source.bitmapwidth, source.bitmapheight,
-              true, TransparentPixel < 0 ? colourcount : TransparentPixel);
+  pictures->stretchtransparentbmp(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, TransparentPixel,
+                                  drawcolours(), gMirrored != 0);
 }
 
 void graphics::stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
                                         std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
                                         std::int32_t srcy, std::int32_t srcwidth, std::int32_t srcheight,
                                         std::int32_t TransparentPixel) {
-  drawpicture(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, srcwidth, srcheight, true,
-              TransparentPixel < 0 ? colourcount : TransparentPixel);
+  pictures->stretchtransparentbmpsrc(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, srcwidth, srcheight,
+                                     TransparentPixel, drawcolours(), gMirrored != 0);
+}
+
+void graphics::drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum,
+                         std::int32_t TransparentPixel, std::int32_t percent) {
+  if (rect.mirrored != 0)
+    gMirrored = 1;
+  try {
+    pictures->drawgrect(dst, rect, GraphicNum, TransparentPixel, percent, drawcolours(), gMirrored != 0);
+  } catch (...) {
+    gMirrored = 0;
+    throw;
+  }
+  gMirrored = 0;
 }
 
 void graphics::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
                     std::int32_t color) {
-  if (dstwidth <= 0 || dstheight <= 0)
-    return; // an empty rectangle paints nothing
-  const HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(color) & 0xFFFFFF);
-  const HRGN region = CreateRectRgn(dstx, dsty, dstx + dstwidth, dsty + dstheight);
-  FillRgn(dst, region, brush);
-  DeleteObject(brush);
-  DeleteObject(region);
+  itempictures::fill(dst, dstx, dsty, dstwidth, dstheight, color);
 }
 
 void graphics::gexport_raw(std::int32_t itemnum, const std::string& fname) const {
@@ -484,6 +342,45 @@ std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname)
     throw FileFailure("file too large: " + fname);
   itemdata = std::move(bytes);
   return static_cast<std::int32_t>(itemdata.size());
+}
+
+void graphics::gExport(std::int32_t itemnum, const std::string& fname) const {
+  const std::string type = themapfile().gettype(itemnum);
+  if (type == "IMG1")
+    gexport_img1(itemnum, fname, 0);
+  else if (type == "TXT1")
+    gexport_txt1(itemnum, fname);
+  else
+    gexport_raw(itemnum, fname);
+}
+
+void graphics::gexport_txt1(std::int32_t, const std::string&) const {}
+
+std::int32_t graphics::import_snd1(ItemBytes& itemdata, const std::string& fname) const {
+  ItemBytes sound = readwholefile(fname);
+  const std::int32_t length = wavtosnd1(sound);
+  itemdata = std::move(sound);
+  return length;
+}
+
+void graphics::gexport_snd1(std::int32_t itemnum, const std::string& fname) const {
+  // Converted first, so that a refusal leaves any old file as it was.
+  writewholefile(fname, snd1towav(item(itemnum).data));
+}
+
+ItemBytes graphics::encode_img1(const std::vector<std::uint8_t>& pixels, std::int32_t width,
+                                std::int32_t height) const {
+  return core::encode_img1(pixels, width, height);
+}
+
+void graphics::gexport_img1(std::int32_t itemnum, const std::string& fname, std::int16_t mirrored) const {
+  const Item& source = item(itemnum);
+  std::array<std::int32_t, palettes::colours> screen{};
+  for (int c = 0; c < palettes::colours; ++c)
+    screen[static_cast<std::size_t>(c)] = colours.getpalette(curPalette, c);
+  // Decoded whole before the file is touched.
+  const LenientPicture picture = decodeimg1lenient(source.data, source.size);
+  writewholefile(fname, bmpfile(picture, screen, mirrored > 0));
 }
 
 std::uint8_t graphics::sread_byte(const ItemBytes& data, std::int32_t offset) {

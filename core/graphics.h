@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/itembytes.h"
+#include "core/itempictures.h"
 #include "core/itemstore.h"
 #include "core/mainsurface.h"
+#include "core/palettes.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace core {
-
-class ItemPicture;
-class PictureBitmap;
 
 // The open graphics.dat as a store of numbered items, its palettes and its
 // pictures. One object for the whole run (thegraphics()).
@@ -81,9 +79,9 @@ public:
   std::int32_t getgitemsizecompressed(std::int32_t Index) const;
   void setgitemsizecompressed(std::int32_t Index, std::int32_t num);
 
-  // Palettes 0..15 of 256 colours. Screen colours hold red in bits 0-7,
-  // colour-table colours blue in bits 0-7. A palette or colour number outside
-  // the tables throws core::RangeFailure before anything is written.
+  // Palettes 0..15 of 256 colours (core/palettes.h). Screen colours hold red
+  // in bits 0-7, colour-table colours blue in bits 0-7. A palette or colour
+  // number outside the tables throws core::RangeFailure.
   void setpalette(std::int32_t palettenum, std::int32_t colornum, std::int32_t color);
   std::int32_t getpalette(std::int32_t palettenum, std::int32_t colornum) const;
   // Colour-table form of a colour, as the draws hand it to bitmaps.
@@ -95,26 +93,23 @@ public:
   void build_invertedpalettes();
   // Nearest of colours 0..15 of curPalette (squared distance, lowest wins a tie).
   std::uint8_t gfindcolor(std::int32_t color) const;
-  // Red and blue exchanged, bits 24-31 dropped.
-  static std::int32_t swapcolor(std::int32_t color);
 
-  // Pictures of IMG1 items: width and height of the item's decoded picture,
-  // 0 for an item without one.
+  // Pictures of IMG1 items (core/itempictures.h): width and height of the
+  // item's decoded picture, 0 for an item without one or outside the file.
   std::int32_t getgbitmapwidth(std::int32_t num) const;
   std::int32_t getgbitmapheight(std::int32_t num) const;
   // Decodes the item's bytes into a new picture; 1 when built, 0 (after the
-  // message "Error creating graphic # n") when they do not decode; the width
-  // and height then keep their values.
+  // message "Error creating graphic # n") when they do not decode.
   std::int32_t buildbmp(std::int32_t itemnum);
-  // Whether the item has a picture object (an empty one after a failed build).
   bool haspicture(std::int32_t itemnum) const;
   // Releases every picture and the memory drawing context (main window close).
   void unload();
   // The memory drawing context of the open file; nullptr before an open.
-  HDC memorydc() const { return memdc; }
+  HDC memorydc() const;
 
   // Draws of item pictures onto dst in the colours of curPalette, mirrored
-  // while gMirrored is set. An item without a picture draws nothing.
+  // while gMirrored is set. An item without a picture draws nothing; a
+  // curPalette outside 0..15 throws core::RangeFailure.
   void drawbmp(HDC dst, std::int32_t itemnum);
   void stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
                   std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy);
@@ -130,6 +125,11 @@ public:
   void stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
                                 std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
                                 std::int32_t srcwidth, std::int32_t srcheight, std::int32_t TransparentPixel);
+  // A graphic rectangle of item 558 (the tables layer hands over its
+  // numbers), drawn mirrored when it or gMirrored says so; gMirrored is 0
+  // afterwards.
+  void drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum, std::int32_t TransparentPixel,
+                 std::int32_t percent);
   // Solid rectangle of dstwidth x dstheight pixels in screen colour color.
   void fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
             std::int32_t color);
@@ -142,6 +142,25 @@ public:
   void gexport_raw(std::int32_t itemnum, const std::string& fname) const;
   // The whole file as item bytes; returns its length. Throws core::FileFailure.
   std::int32_t import_raw(ItemBytes& itemdata, const std::string& fname) const;
+
+  // Exports by the map's type: "IMG1" a BMP (unmirrored), "TXT1" nothing,
+  // anything else raw bytes.
+  void gExport(std::int32_t itemnum, const std::string& fname) const;
+  // Text items have no export: no file is written.
+  void gexport_txt1(std::int32_t itemnum, const std::string& fname) const;
+  // A WAVE file as SND1 item bytes (the store is not touched); returns their
+  // length. Throws core::FileFailure or the codec's core::Failure.
+  std::int32_t import_snd1(ItemBytes& itemdata, const std::string& fname) const;
+  // An SND1 item as a WAVE file; nothing is written when the codec refuses.
+  void gexport_snd1(std::int32_t itemnum, const std::string& fname) const;
+
+  // The IMG1 bytes of width x height colour numbers 0..15, top line first.
+  ItemBytes encode_img1(const std::vector<std::uint8_t>& pixels, std::int32_t width, std::int32_t height) const;
+  // The item's picture as an 8-bit BMP in the colours of curPalette, mirrored
+  // when mirrored > 0. A stream that writes beyond its picture throws
+  // core::IndexFailure before the file is touched; core::FileFailure when it
+  // cannot be written.
+  void gexport_img1(std::int32_t itemnum, const std::string& fname, std::int16_t mirrored) const;
 
   // Byte-string helpers; offsets are 1-based, reads past the end throw
   // core::EndOfDataFailure, a word above 65535 throws core::RangeFailure.
@@ -162,27 +181,17 @@ private:
     std::int32_t size = 0;           // expanded size
     std::int32_t sizecompressed = 0; // stored size, as read
     ItemBytes data;                  // always expanded
-    std::int32_t bitmapwidth = 0;
-    std::int32_t bitmapheight = 0;
-    std::shared_ptr<ItemPicture> picture; // IMG1 items only
   };
-  using Palettes = std::array<std::array<std::int32_t, 256>, 16>;
 
   bool readinto();
-  bool buildpicture(Item& target, std::int32_t itemnum);
-  void drawpicture(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
-                   std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy, std::int32_t srcwidth,
-                   std::int32_t srcheight, bool stretch, std::int32_t transparent);
-  void setcolortable(bool mask, std::int32_t transparent);
+  const palettes::ColourTable& drawcolours() const;
   Item& item(std::int32_t Index);
   const Item& item(std::int32_t Index) const;
 
   std::vector<Item> items;
   std::map<int, DataTable*> tables; // ordered by item number
-  Palettes gpalette{};         // screen form
-  Palettes ginvertedpalette{}; // colour-table form
-  HDC memdc = nullptr;
-  std::unique_ptr<PictureBitmap> temppicture;
+  palettes colours;
+  std::unique_ptr<itempictures> pictures = std::make_unique<itempictures>();
   std::string openedfile;            // File and bytes of the last successful open
   std::int32_t openedbytes = 0;
 };

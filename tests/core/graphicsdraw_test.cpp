@@ -3,6 +3,7 @@
 #include "core/mapfile.h"
 #include "core/messages.h"
 #include "tests/core/codecsetup.h"
+#include "tests/core/typedmap.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
 
@@ -17,24 +18,6 @@
 namespace {
 
 using core::ItemBytes;
-
-// The one item map of the run, typed for these tests and emptied afterwards.
-class TypedMap {
-public:
-  TypedMap(const TempFolder& folder, const std::vector<std::string>& types) {
-    std::ofstream out(folder.file("test.map"), std::ios::binary);
-    out << "header\n";
-    for (std::size_t i = 0; i < types.size(); ++i)
-      out << i << ',' << types[i] << ",-,Item," << i << '\n';
-    out.close();
-    core::themapfile().File = folder.file("test.map");
-    core::themapfile().read();
-  }
-  ~TypedMap() {
-    std::ofstream(core::themapfile().File, std::ios::binary | std::ios::trunc) << "header\n";
-    core::themapfile().read();
-  }
-};
 
 // A 32-bit drawing target of width x height, black.
 class Target {
@@ -159,17 +142,17 @@ TEST_F(PictureTest, OpenBuildsEveryImg1ItemAndReportsTheOnesThatDoNotDecode) {
   EXPECT_EQ(store.getgbitmapwidth(2), 4);
   EXPECT_EQ(store.getgbitmapheight(2), 2);
   EXPECT_EQ(store.getgbitmapwidth(3), 0);
-  EXPECT_TRUE(store.haspicture(3)) << "the empty picture object stays";
+  EXPECT_FALSE(store.haspicture(3));
   EXPECT_FALSE(store.haspicture(4));
   EXPECT_EQ(store.getgbitmapwidth(4), 0);
   EXPECT_EQ(store.getgbitmapwidth(5), 5);
 
-  // Bytes that no longer decode keep the earlier size.
+  // Bytes that no longer decode leave the item without a picture.
   store.setgitemdata(2, undecodable());
   core::setmessagehandler([](const std::string&, core::MessageIcon) {});
   EXPECT_EQ(store.buildbmp(2), 0);
   core::setmessagehandler(previous);
-  EXPECT_EQ(store.getgbitmapwidth(2), 4);
+  EXPECT_FALSE(store.haspicture(2));
 
   // The next open replaces every picture.
   dat.items[2] = fixtures::plainitem(fixtures::Img1Writer(2, 1).command(1, 5).bytes());
@@ -271,13 +254,45 @@ TEST_F(DrawTest, FillPaintsExactlyItsRectangle) {
   EXPECT_EQ(target.at(0, 0), 0u);
 }
 
-TEST_F(DrawTest, ItemsWithoutAPictureDrawNothingAndOthersFail) {
+TEST_F(DrawTest, ItemsWithoutAPictureDrawNothing) {
   Target target(4, 2);
-  store.drawbmp(target.dc, 4);
-  EXPECT_EQ(target.at(0, 0), 0u);
-  EXPECT_THROW(store.drawbmp(target.dc, 563), core::IndexFailure);
+  for (std::int32_t item : {4, 563, -1}) {
+    store.drawbmp(target.dc, item);
+    store.stretchbmpby(target.dc, item, 0, 0, 0, 0, 200, 200);
+    EXPECT_EQ(target.at(0, 0), 0u) << item;
+  }
   store.curPalette = 16;
   EXPECT_THROW(store.drawbmp(target.dc, 2), core::RangeFailure);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawTest, GraphicRectangleSetsAndAlwaysClearsTheMirrorFlag) {
+  core::GraphicRectGeometry rect;
+  rect.x1 = 0; // the top row of item 2 (displayedGraphic counts from 1)
+  rect.x2 = 3;
+  rect.y1 = 0;
+  rect.y2 = 0;
+  rect.displayedGraphic = 3;
+
+  Target plain(4, 1);
+  store.drawgrect(plain.dc, rect, -1, 15, 100);
+  EXPECT_EQ(plain.at(0, 0), colour(1));
+
+  Target byflag(4, 1);
+  store.setmirrored(1);
+  store.drawgrect(byflag.dc, rect, -1, 15, 100);
+  EXPECT_EQ(store.gMirrored, 0);
+  EXPECT_EQ(byflag.at(0, 0), colour(2));
+
+  Target byrect(8, 2);
+  rect.mirrored = 1;
+  store.drawgrect(byrect.dc, rect, 2, 15, 200);
+  EXPECT_EQ(store.gMirrored, 0);
+  EXPECT_EQ(byrect.at(0, 0), colour(2));
+  EXPECT_EQ(byrect.at(7, 1), colour(1));
 }
 
 } // namespace
