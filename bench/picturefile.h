@@ -1,0 +1,105 @@
+#pragma once
+// A full-size synthetic graphics.dat whose picture items (those dm.map types
+// "IMG1") hold real IMG1 pictures of the sizes a real file has, and a
+// temporary registry with the built codec library, for the benchmarks that
+// open such a file and draw from it.
+
+#include "core/img1encoder.h"
+#include "core/mapfile.h"
+#include "core/startup.h"
+#include "tests/fixtures/graphicsdat.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace picturebench {
+
+constexpr int ceilingitem = 76; // 224 x 66, drawn at 0, 0
+constexpr int flooritem = 75;   // 224 x 70, drawn at 0, 132 (200 %)
+constexpr int firstsprite = 100;
+constexpr int spritecount = 20;
+
+// Pictures with runs and lines repeated with changes, as game art has them.
+inline std::vector<std::uint8_t> picture(std::mt19937& random, int width, int height) {
+  std::vector<std::uint8_t> line(static_cast<std::size_t>(width));
+  std::vector<std::uint8_t> pixels;
+  for (std::size_t x = 0; x < line.size();) {
+    const std::size_t run = std::min<std::size_t>(line.size() - x, 1 + random() % 6);
+    std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(x), run, static_cast<std::uint8_t>(random() % 16));
+    x += run;
+  }
+  for (int y = 0; y < height; ++y) {
+    for (int change = static_cast<int>(random() % 4); change > 0; --change)
+      line[random() % line.size()] = static_cast<std::uint8_t>(random() % 16);
+    pixels.insert(pixels.end(), line.begin(), line.end());
+  }
+  return pixels;
+}
+
+inline std::pair<int, int> picturesize(int item, std::mt19937& random) {
+  if (item == ceilingitem)
+    return {224, 66};
+  if (item == flooritem)
+    return {224, 70};
+  if (item >= firstsprite && item < firstsprite + spritecount)
+    return {48, 40};
+  if (item < 10) // title, menus, full screens
+    return {320, 200};
+  static const std::pair<int, int> common[] = {{16, 16}, {32, 29}, {32, 32}, {48, 32}, {64, 48}, {96, 64}, {112, 72}};
+  return common[random() % std::size(common)];
+}
+
+// Reads the dm.map beside the program; false when it is missing.
+inline bool readmap() {
+  core::themapfile().File = core::apppath() + "/dm.map";
+  try {
+    core::themapfile().read();
+  } catch (...) {
+    return false;
+  }
+  return core::themapfile().itemcount() > 0;
+}
+
+// 563 items: every picture item encoded, the others plain bytes of real sizes.
+inline fixtures::GraphicsDat picturedat() {
+  std::mt19937 random(563);
+  fixtures::GraphicsDat dat;
+  for (int i = 0; i < 563; ++i) {
+    if (core::themapfile().gettype(i) == "IMG1") {
+      const auto [width, height] = picturesize(i, random);
+      dat.items.push_back(fixtures::plainitem(core::encode_img1(picture(random, width, height), width, height)));
+    } else {
+      dat.items.push_back(fixtures::plainitem(fixtures::DatBytes(200 + (i * 37) % 600, static_cast<std::uint8_t>(i))));
+    }
+  }
+  return dat;
+}
+
+inline std::string benchfile(const char* name) {
+  return (std::filesystem::temp_directory_path() / ("orvel-bench-" + std::to_string(::getpid()) + name)).string();
+}
+
+// The built codec library registered in a registry file of its own while
+// this lives.
+class CodecRegistration {
+public:
+  CodecRegistration() : registry_(benchfile("-registry.reg")) {
+    setenv("ORVEL_REGISTRY", registry_.c_str(), 1);
+    const std::string command = "'" + core::apppath() + "/regsvr' '" + core::apppath() + "/ORVEL_Addon_Tobble.so' >/dev/null 2>&1";
+    ok_ = std::system(command.c_str()) == 0;
+  }
+  ~CodecRegistration() { std::filesystem::remove(registry_); }
+  bool ok() const { return ok_; }
+
+private:
+  std::string registry_;
+  bool ok_ = false;
+};
+
+} // namespace picturebench
