@@ -176,4 +176,19 @@ TEST_F(Created, LibraryCanUnloadOnlyWhenNothingIsAlive)
     dlclose(handle);
 }
 
+TEST_F(Created, FreedLibraryIsLoadedAgainOnTheNextCreation)
+{
+    IUnknown* object = nullptr;
+    ASSERT_EQ(CoCreateInstance(CLSID_TobbleLzw, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                               reinterpret_cast<void**>(&object)),
+              S_OK);
+    CoFreeUnusedLibraries();  // kept: an object is alive
+    object->Release();
+    CoFreeUnusedLibraries();
+    ASSERT_EQ(CoCreateInstance(CLSID_TobbleLzw, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                               reinterpret_cast<void**>(&object)),
+              S_OK);
+    object->Release();
+}
+
 }  // namespace
