@@ -29,7 +29,9 @@ constexpr std::array<ExpectedSize, 5> expectedsizes = {{
     {562, 1826},
 }};
 
-std::string decimal(std::int32_t value) { return std::to_string(value); }
+std::string decimal(std::int32_t value) {
+  return std::to_string(value);
+}
 
 // Upper-case hexadecimal without leading zeros (558 -> "22E").
 std::string hexadecimal(std::int32_t value) {
@@ -39,7 +41,9 @@ std::string hexadecimal(std::int32_t value) {
 }
 
 // "Item #558 (0x22E" — every line names its item this way.
-std::string itemname(std::int32_t item) { return "Item #" + decimal(item) + " (0x" + hexadecimal(item); }
+std::string itemname(std::int32_t item) {
+  return "Item #" + decimal(item) + " (0x" + hexadecimal(item);
+}
 
 } // namespace
 
@@ -49,7 +53,8 @@ std::vector<CheckedItem> loadeditems() {
   std::vector<CheckedItem> items;
   items.reserve(static_cast<std::size_t>(std::max(store.numitems, 0)));
   for (std::int32_t i = 0; i < store.numitems; ++i)
-    items.push_back({map.gettype(i), store.getgbitmapwidth(i), store.getgbitmapheight(i), store.getgitemsize(i)});
+    items.push_back(
+        {map.gettype(i), store.getgbitmapwidth(i), store.getgbitmapheight(i), store.getgitemsize(i)});
   return items;
 }
 

@@ -12,10 +12,10 @@ enum class CheckKind { graphicsizes, itemsizes, all };
 // What the checks look at of one item of the open file; the index of an
 // entry in a list of them is the item number.
 struct CheckedItem {
-  std::string type;         // type word of the item map ("IMG1", "OOR", ...)
-  std::int32_t width = 0;   // picture width in pixels, 0 without a picture
-  std::int32_t height = 0;  // picture height in pixels, 0 without a picture
-  std::int32_t size = 0;    // recorded (expanded) size in bytes
+  std::string type;        // type word of the item map ("IMG1", "OOR", ...)
+  std::int32_t width = 0;  // picture width in pixels, 0 without a picture
+  std::int32_t height = 0; // picture height in pixels, 0 without a picture
+  std::int32_t size = 0;   // recorded (expanded) size in bytes
 };
 
 // The items of the open file as the store and the item map describe them.

@@ -90,7 +90,8 @@ ExportOutcome exportobjectnames(ui::FileDialog& dlg) {
   const QString error = writewhole(*chosen, text);
   if (error.isEmpty())
     return ExportOutcome::written;
-  ui::msgbox(QStringLiteral("Could not write file %1.\r\n%2").arg(*chosen, error), ui::MessageIcon::exclamation);
+  ui::msgbox(QStringLiteral("Could not write file %1.\r\n%2").arg(*chosen, error),
+             ui::MessageIcon::exclamation);
   return ExportOutcome::failed;
 }
 

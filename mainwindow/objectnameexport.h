@@ -16,9 +16,9 @@ inline constexpr int itemtypenames = 200;
 // What the export compares: for each object its item type and default name,
 // and the names of the item types. Texts are Windows-1252 bytes.
 struct ObjectNameSource {
-  std::array<std::int32_t, exportedobjects> itemtypes{};  // ItemType of object a at [a - 1]
-  std::array<std::string, exportedobjects> defaultnames;  // default name of object a at [a - 1]
-  std::array<std::string, itemtypenames> typenames;       // name of item type t at [t]
+  std::array<std::int32_t, exportedobjects> itemtypes{}; // ItemType of object a at [a - 1]
+  std::array<std::string, exportedobjects> defaultnames; // default name of object a at [a - 1]
+  std::array<std::string, itemtypenames> typenames;      // name of item type t at [t]
 };
 
 // The live tables (item 556 and 559 as the editors left them) and the

@@ -41,7 +41,8 @@ TEST(Checks, PictureCheckReportsWidthsAndHeightsOfImg1ItemsOnly) {
       {300, {"IMG1", 320, 240, 100}, {"No problems found."}},
       {300,
        {"IMG1", 352, 256, 100},
-       {"Warning: Item #300 (0x12C) width (352) is > 320.", "Warning: Item #300 (0x12C) height (256) is > 240."}},
+       {"Warning: Item #300 (0x12C) width (352) is > 320.",
+        "Warning: Item #300 (0x12C) height (256) is > 240."}},
       // Other types, and numbers past the map's rows, are not pictures.
       {5, {"SND1", 100, 300, 100}, {"No problems found."}},
       {5, {"OOR", 100, 300, 100}, {"No problems found."}},
@@ -49,7 +50,8 @@ TEST(Checks, PictureCheckReportsWidthsAndHeightsOfImg1ItemsOnly) {
   for (const auto& c : cases) {
     std::vector<CheckedItem> items = cleanfile();
     items[static_cast<std::size_t>(c.item)] = c.picture;
-    EXPECT_EQ(checkreport(CheckKind::graphicsizes, items), c.lines) << c.picture.width << "x" << c.picture.height;
+    EXPECT_EQ(checkreport(CheckKind::graphicsizes, items), c.lines)
+        << c.picture.width << "x" << c.picture.height;
   }
 }
 

@@ -55,7 +55,8 @@ TEST(ObjectNameText, ListsExactlyTheObjectsWhoseNamesDiffer) {
       {"all default names", [](ObjectNameSource&) {}, ""},
       {"object 1's type renamed", [](ObjectNameSource& s) { typenameof(s, 1) = "SCROLL"; },
        "OPEN SCROLL, SCROLL\r\n"},
-      {"names compare with case", [](ObjectNameSource& s) { typenameof(s, 2) = "Chest"; }, "CHEST, Chest\r\n"},
+      {"names compare with case", [](ObjectNameSource& s) { typenameof(s, 2) = "Chest"; },
+       "CHEST, Chest\r\n"},
       {"object 133's type named BONES", [](ObjectNameSource& s) { typenameof(s, bones) = "BONES"; }, ""},
       {"object 133's type renamed", [](ObjectNameSource& s) { typenameof(s, bones) = "SKULL"; },
        "BONES(PARTY), SKULL(PARTY)\r\n"},
@@ -102,22 +103,28 @@ protected:
     const ObjectNameSource source = alldefaults();
     tables::gametables_t& live = tables::gametables();
     for (int a = 1; a <= mainwindow::exportedobjects; ++a)
-      live.f559.obj(static_cast<std::int16_t>(a)).ItemType = source.itemtypes[static_cast<std::size_t>(a - 1)];
+      live.f559.obj(static_cast<std::int16_t>(a)).ItemType =
+          source.itemtypes[static_cast<std::size_t>(a - 1)];
     for (int n = 1; n <= mainwindow::itemtypenames; ++n)
-      ASSERT_TRUE(live.f556.setobjstring(static_cast<std::int16_t>(n), source.typenames[static_cast<std::size_t>(n - 1)]));
+      ASSERT_TRUE(live.f556.setobjstring(static_cast<std::int16_t>(n),
+                                         source.typenames[static_cast<std::size_t>(n - 1)]));
   }
   void TearDown() override {
     ui::setmessageprovider(previousmessages);
     ui::setfiledialogprovider(previousdialogs);
   }
 
-  std::filesystem::path path(const char* name) const { return std::filesystem::path(dir.path().toStdString()) / name; }
+  std::filesystem::path path(const char* name) const {
+    return std::filesystem::path(dir.path().toStdString()) / name;
+  }
   static QString qpath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
   static std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  QStringList files() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+  QStringList files() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
 
   QTemporaryDir dir;
   ui::FileDialog dlg;
@@ -174,7 +181,8 @@ TEST_F(ObjectNameExport, AFailedWriteShowsAMessageAndLeavesNoFile) {
     answer = qpath(c.target);
     EXPECT_EQ(mainwindow::exportobjectnames(dlg), mainwindow::ExportOutcome::failed) << c.what;
     ASSERT_EQ(messages.size(), 1u) << c.what;
-    EXPECT_TRUE(messages[0].text.startsWith("Could not write file " + qpath(c.target) + ".")) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.startsWith("Could not write file " + qpath(c.target) + "."))
+        << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].title, "ORVEL");
     EXPECT_EQ(files(), QStringList{"objnames.txt"}) << c.what; // only the folder, no temporary file
     EXPECT_TRUE(std::filesystem::is_directory(path("objnames.txt")));
