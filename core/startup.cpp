@@ -4,6 +4,8 @@
 #include "core/tobbleif.h"
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace core {
@@ -26,15 +28,27 @@ const std::string& apppath() {
   return path;
 }
 
+namespace {
+std::unique_ptr<std::ofstream>& debugfile() {
+  static std::unique_ptr<std::ofstream> file;
+  return file;
+}
+} // namespace
+
 void opendebuglog() {
-  if constexpr (debugflag) {
-    // A debugging build would open apppath()/debug.txt here.
-  }
+  if (debugflag)
+    debugfile() = std::make_unique<std::ofstream>(apppath() + "/debug.txt", std::ios::trunc);
 }
 
-void debuglog(const std::string&) {}
+void debuglog(const std::string& text) {
+  if (debugflag && debugfile())
+    *debugfile() << text << '\n';
+}
 
-void closedebuglog() {}
+void closedebuglog() {
+  if (debugflag)
+    debugfile().reset();
+}
 
 int Main(const std::function<void()>& showmainwindow) {
   if (!checkhelpers())
