@@ -113,6 +113,33 @@ TEST_F(TobbleIfTest, OpenExpandsCompressedItemsThroughTheCodec) {
   EXPECT_EQ(store.getgitemdata(5), picture) << "the earlier file stays";
 }
 
+TEST_F(TobbleIfTest, SoundItemsTravelAsWaveFiles) {
+  SKIP_WITHOUT_BUILT_CODEC();
+  ASSERT_TRUE(registry.registerbuilt());
+  fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  dat.items[533] = fixtures::plainitem({0x00, 0x03, 0x8F, 0x80}); // 3 samples: 128, 240, 128
+  dat.items[534] = fixtures::plainitem({0x00});                   // no sample count
+  core::graphics store;
+  store.File = registry.folder.file("graphics.dat");
+  fixtures::writefile(store.File, dat.bytes());
+  ASSERT_TRUE(store.gread());
+
+  const std::string wave = registry.folder.file("sound.wav");
+  store.gexport_snd1(533, wave);
+  const fixtures::DatBytes written = fixtures::readfile(wave);
+  ASSERT_EQ(written.size(), 58u + 3u);
+  EXPECT_EQ(fixtures::DatBytes(written.end() - 3, written.end()), (fixtures::DatBytes{128, 240, 128}));
+
+  core::ItemBytes snd1;
+  const std::int32_t length = store.import_snd1(snd1, wave);
+  EXPECT_EQ(length, static_cast<std::int32_t>(snd1.size()));
+  EXPECT_EQ(core::graphics::sread_word(snd1, 1), 3) << "the sample count leads the item";
+  EXPECT_EQ(store.getgitemdata(533), (core::ItemBytes{0x00, 0x03, 0x8F, 0x80})) << "the store is not touched";
+
+  EXPECT_THROW(store.gexport_snd1(534, wave), core::Failure);
+  EXPECT_EQ(fixtures::readfile(wave), written) << "a refused conversion leaves the old file";
+}
+
 TEST_F(TobbleIfTest, WithoutTheLibraryExpansionFails) {
   core::lzwbuffer() = fixtures::lzwcompress({1, 2, 3});
   EXPECT_THROW(core::decompress(), core::Failure);
