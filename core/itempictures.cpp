@@ -18,13 +18,6 @@ namespace core {
 namespace {
 constexpr DWORD white = 0xFFFFFF;
 
-ITobblePic* newtobblepic() {
-  void* created = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_TobblePic, nullptr, CLSCTX_INPROC_SERVER, IID_ITobblePic, &created)))
-    return nullptr;
-  return static_cast<ITobblePic*>(created);
-}
-
 // The codec leaves its description as the thread's error; a failure handled
 // here must not be reported again by a later, unrelated call.
 void forgetcodecerror() { com::takeerror(); }
@@ -88,6 +81,21 @@ std::int32_t itempictures::width(std::int32_t itemnum) const {
 std::int32_t itempictures::height(std::int32_t itemnum) const {
   const Picture* found = picture(itemnum);
   return found ? found->height : 0;
+}
+
+ITobblePic* itempictures::newtobblepic() {
+  // One class object serves every picture: looking the class up in the
+  // registry for each of the hundreds of pictures of an open would dominate it.
+  if (!factory) {
+    void* found = nullptr;
+    if (FAILED(CoGetClassObject(CLSID_TobblePic, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, &found)))
+      return nullptr;
+    factory = static_cast<IClassFactory*>(found);
+  }
+  void* created = nullptr;
+  if (FAILED(factory->CreateInstance(nullptr, IID_ITobblePic, &created)))
+    return nullptr;
+  return static_cast<ITobblePic*>(created);
 }
 
 std::int32_t itempictures::buildbmp(std::int32_t itemnum, const ItemBytes& bytes, const ColourTable& gamecolours) {
@@ -261,6 +269,8 @@ void itempictures::unload() {
     last->Release();
   if (HDC dc = std::exchange(memdc, nullptr))
     DeleteDC(dc);
+  if (IClassFactory* classobject = std::exchange(factory, nullptr))
+    classobject->Release();
 }
 
 } // namespace core

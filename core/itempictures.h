@@ -10,6 +10,7 @@
 
 struct ITobblePic;
 struct IDispatch;
+struct IClassFactory;
 
 namespace core {
 
@@ -111,6 +112,7 @@ private:
   };
   enum class Copy { block, stretch };
 
+  ITobblePic* newtobblepic();
   const Picture* picture(std::int32_t itemnum) const;
   void release(Picture& picture);
   void opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy, const ColourTable& colours, bool mirror);
@@ -120,6 +122,7 @@ private:
   std::vector<Picture> pictures;
   HDC memdc = nullptr;
   IDispatch* temppicture = nullptr; // keeps the bitmap of the last draw alive
+  IClassFactory* factory = nullptr;  // of TobblePic, kept until unload
 };
 
 } // namespace core
