@@ -30,8 +30,7 @@ ItemListLayout itemlistlayout(int clientwidth, int clientheight, int panel1width
   layout.columnwidths = QStringLiteral("30 pt;38 pt;") +
                         QString::fromStdString(core::blankednumber(namecolumnpoints(layout.listwidth))) +
                         QStringLiteral(" pt;34 pt;40 pt;48 pt");
-  layout.panel2width =
-      std::max(ui::nearest(clientwidth - panel3width - panel1width - 20), smallestwidth);
+  layout.panel2width = std::max(ui::nearest(clientwidth - panel3width - panel1width - 20), smallestwidth);
   return layout;
 }
 

@@ -28,13 +28,34 @@
 
 namespace mainwindow {
 
-const std::array<const char*, 28> MainWindow::fileentries = {
-    "Save",       "SaveAs",          "ExportCSBWinObjNames", "ItemTypes",         "Attacks",
-    "Combos",     "Objects",         "MonsterDrops",         "Monsters",          "Doors",
-    "Spells",     "Runes",           "ImportManager",        "GIMonsters",        "GIItems",
-    "GIButtons",  "GIClickableButtons", "GIDoorDecorations", "GIFloorDecorations", "GIWallDecorations",
-    "GIMissiles", "GICreatures",     "GIFloorItems",         "GITeleporterInfo",  "GIGraphicRectInfo",
-    "CheckAll",   "CheckGraphicSizes", "CheckItemSizes"};
+const std::array<const char*, 28> MainWindow::fileentries = {"Save",
+                                                             "SaveAs",
+                                                             "ExportCSBWinObjNames",
+                                                             "ItemTypes",
+                                                             "Attacks",
+                                                             "Combos",
+                                                             "Objects",
+                                                             "MonsterDrops",
+                                                             "Monsters",
+                                                             "Doors",
+                                                             "Spells",
+                                                             "Runes",
+                                                             "ImportManager",
+                                                             "GIMonsters",
+                                                             "GIItems",
+                                                             "GIButtons",
+                                                             "GIClickableButtons",
+                                                             "GIDoorDecorations",
+                                                             "GIFloorDecorations",
+                                                             "GIWallDecorations",
+                                                             "GIMissiles",
+                                                             "GICreatures",
+                                                             "GIFloorItems",
+                                                             "GITeleporterInfo",
+                                                             "GIGraphicRectInfo",
+                                                             "CheckAll",
+                                                             "CheckGraphicSizes",
+                                                             "CheckItemSizes"};
 
 namespace {
 
@@ -43,12 +64,28 @@ const QString openfailure = QStringLiteral("Could not open file, not a valid ata
 
 // The one shared window of each kind, closed first and in this order when
 // the main window unloads; any other window is a per-request one.
-const char* const sharedwindows[] = {
-    "ObjectList", "ItemTypeEditor", "ComboEditor", "AttackEditor", "DoorEditor", "MonsterDropEditor",
-    "SpellEditor", "RuneEditor", "MonsterEditor", "ImportManager", "FloorDecorationGraphicInfoEditor",
-    "WallDecorationGraphicInfoEditor", "DoorDecorationGraphicInfoEditor", "ButtonGraphicInfoEditor",
-    "ButtonEditor", "ItemGraphicInfoEditor", "MonsterGraphicInfoEditor", "MissileGraphicInfoEditor",
-    "FloorItemGraphicInfoEditor", "CreatureGraphicInfoEditor", "TeleporterEditor", "GraphicRectInfoEditor"};
+const char* const sharedwindows[] = {"ObjectList",
+                                     "ItemTypeEditor",
+                                     "ComboEditor",
+                                     "AttackEditor",
+                                     "DoorEditor",
+                                     "MonsterDropEditor",
+                                     "SpellEditor",
+                                     "RuneEditor",
+                                     "MonsterEditor",
+                                     "ImportManager",
+                                     "FloorDecorationGraphicInfoEditor",
+                                     "WallDecorationGraphicInfoEditor",
+                                     "DoorDecorationGraphicInfoEditor",
+                                     "ButtonGraphicInfoEditor",
+                                     "ButtonEditor",
+                                     "ItemGraphicInfoEditor",
+                                     "MonsterGraphicInfoEditor",
+                                     "MissileGraphicInfoEditor",
+                                     "FloorItemGraphicInfoEditor",
+                                     "CreatureGraphicInfoEditor",
+                                     "TeleporterEditor",
+                                     "GraphicRectInfoEditor"};
 
 bool isshared(const QWidget* window) {
   for (const char* name : sharedwindows)
@@ -68,7 +105,9 @@ QString sizetext(int item) {
          QString::number(store.getgbitmapheight(item));
 }
 
-std::string utf8(const QString& path) { return path.toUtf8().toStdString(); }
+std::string utf8(const QString& path) {
+  return path.toUtf8().toStdString();
+}
 
 } // namespace
 
@@ -278,7 +317,8 @@ void MainWindow::inititemlist() {
     progress.setcurrent(static_cast<std::int16_t>(i));
     const std::string type = map.gettype(i);
     ItemList->setcell(row, 0, QString::fromStdString(core::zeropad(i, 4)));
-    ItemList->setcell(row, 1, QStringLiteral("0x") + QString::fromStdString(core::hexpad(static_cast<std::int16_t>(i), 4)));
+    ItemList->setcell(
+        row, 1, QStringLiteral("0x") + QString::fromStdString(core::hexpad(static_cast<std::int16_t>(i), 4)));
     ItemList->setcell(row, 2, ui::fromcp1252(map.getname(i)));
     ItemList->setcell(row, 3, QString::fromStdString(core::blankednumber(store.getgitemsize(i))));
     ItemList->setcell(row, 4, ui::fromcp1252(type));
@@ -295,7 +335,9 @@ void MainWindow::enablefileentries() {
       action->setEnabled(true);
 }
 
-void MainWindow::Save_Click() { savefile(openfname); }
+void MainWindow::Save_Click() {
+  savefile(openfname);
+}
 
 void MainWindow::SaveAs_Click() {
   dlg.title = QStringLiteral("Save as...");

@@ -26,8 +26,8 @@ QString qtfilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    entries << parts[i] + QStringLiteral(" (") + qtpattern(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                   QLatin1Char(')');
+    entries << parts[i] + QStringLiteral(" (") +
+                   qtpattern(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
   return entries.join(QStringLiteral(";;"));
 }
 
@@ -51,9 +51,13 @@ std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget*
   return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> FileDialog::showopen() { return show(FileDialogMode::open); }
+std::optional<QString> FileDialog::showopen() {
+  return show(FileDialogMode::open);
+}
 
-std::optional<QString> FileDialog::showsave() { return show(FileDialogMode::save); }
+std::optional<QString> FileDialog::showsave() {
+  return show(FileDialogMode::save);
+}
 
 std::optional<QString> FileDialog::show(FileDialogMode mode) {
   const FileDialogRequest request{mode, title, filename, filter, flags};

@@ -18,11 +18,17 @@ int nearest(double value) {
   return static_cast<int>(result);
 }
 
-int twipstopixels(int twips) { return nearest(static_cast<double>(twips) / twipsperpixel); }
+int twipstopixels(int twips) {
+  return nearest(static_cast<double>(twips) / twipsperpixel);
+}
 
-double pointstopixels(double points) { return points * 4.0 / 3.0; }
+double pointstopixels(double points) {
+  return points * 4.0 / 3.0;
+}
 
-double pixelstopoints(double pixels) { return pixels * 0.75; }
+double pixelstopoints(double pixels) {
+  return pixels * 0.75;
+}
 
 void placetwips(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(twipstopixels(left), twipstopixels(top), twipstopixels(width), twipstopixels(height));

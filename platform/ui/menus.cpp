@@ -38,6 +38,8 @@ QMenu* popupmenu(QWidget* owner, const QString& name, const QString& caption) {
   return menu;
 }
 
-void popup(QMenu* menu, const QPoint& global) { menu->popup(global); }
+void popup(QMenu* menu, const QPoint& global) {
+  menu->popup(global);
+}
 
 } // namespace ui

@@ -7,9 +7,13 @@ TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent), fiel
   connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
-std::string TextBox::Field::text() const { return box_.text().toStdString(); }
+std::string TextBox::Field::text() const {
+  return box_.text().toStdString();
+}
 
-void TextBox::Field::settext(const std::string& text) { box_.setText(QString::fromStdString(text)); }
+void TextBox::Field::settext(const std::string& text) {
+  box_.setText(QString::fromStdString(text));
+}
 
 void TextBox::Field::movecarettoend() {
   box_.deselect();

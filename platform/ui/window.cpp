@@ -2,8 +2,7 @@
 
 namespace ui {
 
-Window::Window(const QString& name, const QString& caption, Border border, int clientwidth,
-               int clientheight)
+Window::Window(const QString& name, const QString& caption, Border border, int clientwidth, int clientheight)
     : QWidget(nullptr) {
   setObjectName(name);
   setWindowTitle(caption);

@@ -51,9 +51,9 @@ TEST(ItemListLayout, RightClickRowCountsWholeRowsOfNineAndThreeQuarterPoints) {
     int rowcount;
     int row;
   } cases[] = {
-      {0, 0.0, 10, 0},   {0, 9.75, 10, 0},  // the top row, its lower edge included
-      {0, 9.76, 10, 1},  {5, 20.0, 10, 7},  // below the top visible row
-      {0, 500.0, 10, 9},                    // below the last row: the last row
+      {0, 0.0, 10, 0},   {0, 9.75, 10, 0}, // the top row, its lower edge included
+      {0, 9.76, 10, 1},  {5, 20.0, 10, 7}, // below the top visible row
+      {0, 500.0, 10, 9},                   // below the last row: the last row
       {0, 5.0, 1, 0},
   };
   for (const auto& c : cases)

@@ -104,8 +104,9 @@ TEST_F(MainWindowTest, OpeningThroughTheDialogFillsTheListAndEnablesTheFileEntri
     for (int column = 0; column < 6; ++column)
       EXPECT_EQ(window->ItemList->cell(r.row, column), r.cells[column]) << r.row << ":" << column;
   const core::graphics& store = core::thegraphics();
-  EXPECT_EQ(window->ItemList->cell(pictureitem, 5),
-            QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
+  EXPECT_EQ(
+      window->ItemList->cell(pictureitem, 5),
+      QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
   if (CodecRegistry::registered) {
     EXPECT_EQ(window->ItemList->cell(pictureitem, 4), "IMG1");
     EXPECT_EQ(window->ItemList->cell(pictureitem, 5), "16x8");
@@ -229,8 +230,9 @@ TEST_F(MainWindowTest, ClickingARowFillsTheStatusBarPanels) {
   window->ItemList->setlistindex(pictureitem);
   EXPECT_EQ(window->StatusBar->paneltext(1), "Item #0000 0x0000");
   EXPECT_EQ(window->StatusBar->paneltext(2), "[Kind0] Name 0");
-  EXPECT_EQ(window->StatusBar->paneltext(3),
-            QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
+  EXPECT_EQ(
+      window->StatusBar->paneltext(3),
+      QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
 
   window->ItemList->setlistindex(559);
   EXPECT_EQ(window->StatusBar->paneltext(1), "Item #0559 0x022F");
@@ -262,8 +264,8 @@ TEST_F(RightClickTest, SelectsTheRowUnderThePointerAndEnablesPictureExportForPic
     int row;
     bool pictureexport;
   } cases[] = {
-      {13, textitem - 1, true},  // 9.75 points: still the top row, a picture
-      {14, textitem, false},     // 10.5 points: the next row, a text
+      {13, textitem - 1, true}, // 9.75 points: still the top row, a picture
+      {14, textitem, false},    // 10.5 points: the next row, a text
       {30, sounditem, false},
   };
   for (const auto& c : cases) {
@@ -315,8 +317,10 @@ TEST_F(MainWindowTest, ResizingLaysTheListOutInWholeRows) {
     window->resize(size);
     QApplication::processEvents();
     const QSize client = window->centralWidget()->size();
-    const mainwindow::ItemListLayout expected = mainwindow::itemlistlayout(client.width(), client.height(), 120, 50);
-    EXPECT_EQ(window->ItemList->geometry(), QRect(8, 8, expected.listwidth, expected.listheight)) << size.width();
+    const mainwindow::ItemListLayout expected =
+        mainwindow::itemlistlayout(client.width(), client.height(), 120, 50);
+    EXPECT_EQ(window->ItemList->geometry(), QRect(8, 8, expected.listwidth, expected.listheight))
+        << size.width();
     EXPECT_EQ(window->ItemList->columnWidth(2),
               ui::nearest(ui::pointstopixels(mainwindow::namecolumnpoints(expected.listwidth))));
     EXPECT_EQ(window->StatusBar->geometry(), QRect(0, client.height() - 20, client.width(), 20));

@@ -16,8 +16,8 @@
 
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,7 +39,8 @@ public:
     setenv("ORVEL_REGISTRY", registry.constData(), 1);
     // The registrar and the library are built beside the test programs.
     const char* bin = std::getenv("ORVEL_BIN_DIR");
-    const std::filesystem::path folder = bin && *bin ? std::filesystem::path(bin) : std::filesystem::path(core::apppath());
+    const std::filesystem::path folder =
+        bin && *bin ? std::filesystem::path(bin) : std::filesystem::path(core::apppath());
     const std::filesystem::path regsvr = folder / "regsvr";
     const std::filesystem::path library = folder / "ORVEL_Addon_Tobble.so";
     if (std::filesystem::exists(regsvr) && std::filesystem::exists(library)) {
@@ -152,7 +153,8 @@ inline std::filesystem::path MainWindowTest::path(const char* name) const {
   return std::filesystem::path(dir.path().toStdString()) / name;
 }
 
-inline std::filesystem::path MainWindowTest::writedat(const char* name, const fixtures::GraphicsDat& dat) const {
+inline std::filesystem::path MainWindowTest::writedat(const char* name,
+                                                      const fixtures::GraphicsDat& dat) const {
   const std::filesystem::path file = path(name);
   fixtures::writefile(file, dat.bytes());
   return file;

@@ -17,7 +17,8 @@ TEST(MessageAdapter, DataCodeMessagesBecomeBoxesWithTheProgramTitle) {
   });
   mainwindow::installmessageadapter();
 
-  core::showmessage("Tobble is not installed correctly.\r\n\r\nReg_Tobbledll.bat", core::MessageIcon::critical);
+  core::showmessage("Tobble is not installed correctly.\r\n\r\nReg_Tobbledll.bat",
+                    core::MessageIcon::critical);
   core::showmessage("CAUTION: Incorrect Dungeon size:  562 != 563");
   core::showmessage("caf\xC3\xA9"); // UTF-8 text
 

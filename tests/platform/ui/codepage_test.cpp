@@ -10,10 +10,11 @@ TEST(CodePage, TurnsWindows1252BytesIntoTextAndBack) {
     QString text;
   } cases[] = {
       {"SWORD", "SWORD"},
-      {"\x80", QString(QChar(0x20AC))},                     // euro sign
-      {"\xE9p\xE9\x65", QString::fromUtf8("\xC3\xA9p\xC3\xA9" "e")}, // Latin-1 half
-      {"\x9F", QString(QChar(0x0178))},                     // Y with diaeresis
-      {"\x81", QString(QChar(0x81))},                       // unassigned: kept as is
+      {"\x80", QString(QChar(0x20AC))}, // euro sign
+      {"\xE9p\xE9\x65", QString::fromUtf8("\xC3\xA9p\xC3\xA9"
+                                          "e")}, // Latin-1 half
+      {"\x9F", QString(QChar(0x0178))},          // Y with diaeresis
+      {"\x81", QString(QChar(0x81))},            // unassigned: kept as is
       {std::string(1, '\0'), QString(QChar(0))},
   };
   for (const auto& c : cases) {
@@ -23,7 +24,9 @@ TEST(CodePage, TurnsWindows1252BytesIntoTextAndBack) {
 }
 
 TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(ui::tocp1252(QString::fromUtf8("a\xE2\x88\x9E" "b")), "a?b"); // infinity sign
+  EXPECT_EQ(ui::tocp1252(QString::fromUtf8("a\xE2\x88\x9E"
+                                           "b")),
+            "a?b"); // infinity sign
 }
 
 } // namespace

@@ -13,7 +13,8 @@ TEST(Geometry, NearestRoundsHalvesToEven) {
   const struct {
     double value;
     int expected;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {13.5, 14}, {16.5, 16}, {-0.5, 0}, {-1.5, -2}, {2.49, 2}, {2.51, 3}};
+  } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},  {13.5, 14}, {16.5, 16},
+               {-0.5, 0}, {-1.5, -2}, {2.49, 2}, {2.51, 3}};
   for (const auto& c : cases)
     EXPECT_EQ(ui::nearest(c.value), c.expected) << c.value;
 }

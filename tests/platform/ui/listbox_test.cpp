@@ -25,7 +25,8 @@ protected:
     }
     window.resize(200, 100);
     window.show();
-    QObject::connect(list, &ui::ListBox::Click, [this] { events.push_back("Click " + std::to_string(list->listindex())); });
+    QObject::connect(list, &ui::ListBox::Click,
+                     [this] { events.push_back("Click " + std::to_string(list->listindex())); });
     QObject::connect(list, &ui::ListBox::DblClick, [this] { events.push_back("DblClick"); });
     QObject::connect(list, &ui::ListBox::MouseDown, [this](Qt::MouseButton button, double x, double y) {
       events.push_back("MouseDown " + std::to_string(int(button)));
@@ -87,7 +88,7 @@ TEST_F(ListBoxTest, RightPressReportsPointsAndLeavesTheSelection) {
   const QPoint at(20, 2 * list->rowheight() + 4);
   mouse(QEvent::MouseButtonPress, Qt::RightButton, at);
   EXPECT_EQ(events, (std::vector<std::string>{"MouseDown 2"}));
-  EXPECT_DOUBLE_EQ(lastx, 15.0);        // 20 px
+  EXPECT_DOUBLE_EQ(lastx, 15.0);          // 20 px
   EXPECT_DOUBLE_EQ(lasty, at.y() * 0.75); // points from the top
   EXPECT_EQ(list->listindex(), 0);
 }
