@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/platform/com/testenv.h"
 
 namespace {
@@ -123,6 +125,25 @@ TEST(Registry, UpdateRewritesOnceAndAFailedChangeWritesNothing)
               }),
               E_FAIL);
     EXPECT_EQ(comtest::readfile(registry.file()), before);
+}
+
+TEST(Registry, ConcurrentUpdatesAreSerialised)
+{
+    comtest::ScopedRegistry registry;
+    constexpr int perthread = 25;
+    auto bump = [] {
+        for (int i = 0; i < perthread; ++i) {
+            com::Registry::update([](RegistryTree& t) {
+                int n = std::stoi(t.value("Counter").value_or("0"));
+                t.setvalue("Counter", "", std::to_string(n + 1));
+                return S_OK;
+            });
+        }
+    };
+    std::thread a(bump), b(bump);
+    a.join();
+    b.join();
+    EXPECT_EQ(com::Registry::queryvalue("Counter"), std::to_string(2 * perthread));  // no update was lost
 }
 
 TEST(Registry, DamagedFileFailsCleanlyAndIsLeftAlone)
