@@ -43,6 +43,9 @@ protected:
     surface = CreateCompatibleDC(nullptr);
     bitmap = CreateCompatibleBitmap(surface, surfacewidth, surfaceheight);
     previousbitmap = SelectObject(surface, bitmap);
+    paintbackground();
+  }
+  void paintbackground() {
     for (int y = 0; y < surfaceheight; ++y)
       for (int x = 0; x < surfacewidth; ++x)
         SetPixel(surface, x, y, background(x, y));
@@ -127,7 +130,7 @@ TEST_F(ItemPictures, StretchByPercentRoundsHalvesToEven) {
       {"7 at 50 % (3.5)", 7, 2, 50, 50, 4, 1},
   };
   for (const Case& c : cases) {
-    SetUp(); // a fresh background each time
+    paintbackground();
     Pixels pixels(static_cast<std::size_t>(c.width) * c.height, 1);
     build(5, pixels, c.width, c.height);
     pictures.stretchbmpby(surface, 5, 0, 0, 0, 0, c.percentx, c.percenty, game(), false);
@@ -135,7 +138,6 @@ TEST_F(ItemPictures, StretchByPercentRoundsHalvesToEven) {
     EXPECT_EQ(area(0, 0, c.drawnwidth, c.drawnheight),
               std::vector<COLORREF>(static_cast<std::size_t>(c.drawnwidth) * c.drawnheight, grey1))
         << c.name;
-    TearDown();
   }
 }
 
@@ -238,7 +240,7 @@ TEST_F(ItemPictures, FillPaintsExactlyItsRectangle) {
   core::itempictures::fill(surface, 2, 3, 4, 5, RGB(1, 2, 3));
   EXPECT_EQ(area(2, 3, 4, 5), std::vector<COLORREF>(20, RGB(1, 2, 3)));
   EXPECT_TRUE(untouchedoutside(2, 3, 4, 5));
-  SetUp();
+  paintbackground();
   core::itempictures::fill(surface, 2, 3, 0, 5, RGB(1, 2, 3));
   core::itempictures::fill(surface, 2, 3, 4, 0, RGB(1, 2, 3));
   EXPECT_TRUE(untouched());
