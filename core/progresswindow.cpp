@@ -1,5 +1,6 @@
 #include "core/progresswindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -75,6 +76,8 @@ void ProgressWindow::redraw() {
 void ProgressWindow::show() {
   QWidget::show();
   raise();
+  // The callers keep the thread busy: let the window appear before they do.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ProgressWindow::hide() { QWidget::hide(); }
