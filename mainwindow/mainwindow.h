@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mainsurface.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ui/filedialog.h"
 
 #include <QMainWindow>

@@ -3,6 +3,7 @@
 #include "core/mapfile.h"
 #include "core/progresswindow.h"
 #include "mainwindow/itemlistlayout.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/statusbar.h"
@@ -77,7 +78,9 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndOnlyOpenAndExitAtLoad)
   EXPECT_EQ(order.join(","), "GIMonsters,GICreatures,-,GIItems,GIFloorItems,GIMissiles,-,GIDoorDecorations,"
                              "GIButtons,-,GIFloorDecorations,GIWallDecorations,-,GITeleporterInfo,"
                              "GIGraphicRectInfo,GIClickableButtons");
-  EXPECT_NE(window->hDC(), nullptr);
+  DCSURFACE surface{};
+  ASSERT_TRUE(GetDCSurface(window->hDC(), &surface));
+  EXPECT_EQ(surface.bitsPerPixel, 32); // the pictures' memory context is made like this one
   EXPECT_EQ(core::thegraphics().mainwin, window.get());
 }
 
