@@ -424,9 +424,11 @@ HRESULT update(const std::function<HRESULT(RegistryTree&)>& change)
     } catch (const RegistryError&) {
         return REGDB_E_READREGDB;
     }
+    const std::string before = tree.text();
     HRESULT hr = change(tree);
     if (FAILED(hr)) return hr;
     std::string text = tree.text();
+    if (text == before) return S_OK;  // nothing changed: the file stays as it is
     if (!writefileatomically(file, text.data(), text.size())) return REGDB_E_WRITEREGDB;
     return S_OK;
 }

@@ -82,6 +82,7 @@ void save(const RegistryTree& tree);
 // between processes by a lock file beside the registry). Gives S_OK,
 // REGDB_E_READREGDB for a damaged or unreadable file, REGDB_E_WRITEREGDB when
 // the rewrite fails, or the failure that change returns (then nothing is written).
+// A change that leaves the tree as it was writes nothing.
 HRESULT update(const std::function<HRESULT(RegistryTree&)>& change);
 // A value, or nothing when the key or value is missing or the registry cannot be read.
 std::optional<std::string> queryvalue(std::string_view path, std::string_view name = {});

@@ -125,6 +125,14 @@ TEST(Registry, UpdateRewritesOnceAndAFailedChangeWritesNothing)
               }),
               E_FAIL);
     EXPECT_EQ(comtest::readfile(registry.file()), before);
+
+    comtest::writefile(registry.file(), "REGEDIT4\n; kept comment\n[HKEY_CLASSES_ROOT\\A]\n@=\"first\"\n");
+    EXPECT_EQ(com::Registry::update([](RegistryTree& t) {
+                  t.setvalue("A", "", "first");  // the value it has already
+                  return S_OK;
+              }),
+              S_OK);
+    EXPECT_NE(comtest::readfile(registry.file()).find("; kept comment"), std::string::npos);
 }
 
 TEST(Registry, ConcurrentUpdatesAreSerialised)
