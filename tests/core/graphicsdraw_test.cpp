@@ -110,6 +110,42 @@ TEST_F(PaletteTest, FindColorTakesTheNearestOfTheFirstSixteenLowestOnTies) {
   EXPECT_NE(store.gfindcolor(0x123456), 20);
 }
 
+// A main window whose device context is a memory context of its own.
+class FakeSurface final : public core::MainSurface {
+public:
+  FakeSurface() : dc(CreateCompatibleDC(nullptr)) {}
+  ~FakeSurface() { DeleteDC(dc); }
+  HDC hDC() override {
+    ++asked;
+    return dc;
+  }
+  HDC dc;
+  int asked = 0;
+};
+
+TEST_F(PaletteTest, EachOpenMakesANewMemoryContextForTheMainWindow) {
+  FakeSurface surface;
+  store.mainwin = &surface;
+  EXPECT_EQ(store.memorydc(), nullptr);
+  ASSERT_TRUE(open(fixtures::plaindat(563)));
+  const HDC first = store.memorydc();
+  EXPECT_EQ(GetObjectType(first), OBJ_MEMDC);
+  EXPECT_EQ(surface.asked, 1);
+  ASSERT_TRUE(open(fixtures::plaindat(563)));
+  EXPECT_EQ(GetObjectType(store.memorydc()), OBJ_MEMDC);
+  if (store.memorydc() != first) {
+    EXPECT_EQ(GetObjectType(first), 0u) << "the earlier context is deleted";
+  }
+  fixtures::writefile(store.File, {0x02}); // a failed open keeps the context
+  const HDC kept = store.memorydc();
+  EXPECT_FALSE(store.gread());
+  EXPECT_EQ(store.memorydc(), kept);
+  EXPECT_EQ(GetObjectType(kept), OBJ_MEMDC);
+  store.unload();
+  EXPECT_EQ(store.memorydc(), nullptr);
+  store.mainwin = nullptr;
+}
+
 // Opens files whose IMG1 items the built codec library decodes.
 class PictureTest : public PaletteTest {
 protected:
