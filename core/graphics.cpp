@@ -324,6 +324,22 @@ void graphics::drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t 
   gMirrored = 0;
 }
 
+void graphics::drawgrect(HDC dst, std::int32_t grectnum, std::int32_t GraphicNum, std::int32_t TransparentPixel,
+                         std::int32_t percent) {
+  if (!graphicrects) {
+    gMirrored = 0;
+    return;
+  }
+  GraphicRectGeometry rect;
+  try {
+    rect = graphicrects->graphicrectgeometry(grectnum);
+  } catch (...) {
+    gMirrored = 0;
+    throw;
+  }
+  drawgrect(dst, rect, GraphicNum, TransparentPixel, percent);
+}
+
 void graphics::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
                     std::int32_t color) {
   itempictures::fill(dst, dstx, dsty, dstwidth, dstheight, color);

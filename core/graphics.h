@@ -14,6 +14,17 @@
 
 namespace core {
 
+// What drawgrect needs of the table of item 558: the numbers of graphic
+// rectangle n (1 to 171); a number outside throws core::IndexFailure. The
+// tables layer registers it with graphics::setgraphicrects.
+class GraphicRects {
+public:
+  virtual GraphicRectGeometry graphicrectgeometry(std::int32_t grectnum) const = 0;
+
+protected:
+  ~GraphicRects() = default;
+};
+
 // The open graphics.dat as a store of numbered items, its palettes and its
 // pictures. One object for the whole run (thegraphics()).
 //
@@ -130,6 +141,11 @@ public:
   // afterwards.
   void drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum, std::int32_t TransparentPixel,
                  std::int32_t percent);
+  // The same for rectangle grectnum of the registered table (nothing drawn,
+  // flag cleared, while none is registered).
+  void drawgrect(HDC dst, std::int32_t grectnum, std::int32_t GraphicNum, std::int32_t TransparentPixel,
+                 std::int32_t percent);
+  void setgraphicrects(const GraphicRects* rects) { graphicrects = rects; }
   // Solid rectangle of dstwidth x dstheight pixels in screen colour color.
   void fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
             std::int32_t color);
@@ -191,6 +207,7 @@ private:
   std::vector<Item> items;
   std::map<int, DataTable*> tables; // ordered by item number
   palettes colours;
+  const GraphicRects* graphicrects = nullptr;
   std::unique_ptr<itempictures> pictures = std::make_unique<itempictures>();
   std::string openedfile;            // File and bytes of the last successful open
   std::int32_t openedbytes = 0;

@@ -331,4 +331,35 @@ TEST_F(DrawTest, GraphicRectangleSetsAndAlwaysClearsTheMirrorFlag) {
   EXPECT_EQ(byrect.at(7, 1), colour(1));
 }
 
+// Rectangle 5 of a table of one rectangle; others fail like the table's rows.
+class OneRect final : public core::GraphicRects {
+public:
+  core::GraphicRectGeometry graphicrectgeometry(std::int32_t grectnum) const override {
+    if (grectnum != 5)
+      throw core::IndexFailure();
+    core::GraphicRectGeometry rect;
+    rect.x1 = 1; // one pixel of item 2's bottom row, drawn at 1, 0
+    rect.x2 = 1;
+    rect.srcy = 1;
+    rect.displayedGraphic = 3;
+    return rect;
+  }
+};
+
+TEST_F(DrawTest, GraphicRectangleByNumberFromTheRegisteredTable) {
+  Target target(3, 1);
+  store.setmirrored(1);
+  store.drawgrect(target.dc, 5, -1, 15, 100); // nothing registered: nothing drawn
+  EXPECT_EQ(store.gMirrored, 0);
+  EXPECT_EQ(target.at(1, 0), 0u);
+  const OneRect table;
+  store.setgraphicrects(&table);
+  store.drawgrect(target.dc, 5, -1, 15, 100);
+  EXPECT_EQ(target.at(1, 0), colour(3));
+  store.setmirrored(1);
+  EXPECT_THROW(store.drawgrect(target.dc, 6, -1, 15, 100), core::IndexFailure);
+  EXPECT_EQ(store.gMirrored, 0);
+  store.setgraphicrects(nullptr);
+}
+
 } // namespace
