@@ -1,6 +1,5 @@
 #include "mainwindow/mainwindow.h"
 
-#include "core/failures.h"
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"

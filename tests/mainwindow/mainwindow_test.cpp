@@ -9,6 +9,7 @@
 #include "platform/ui/statusbar.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -303,6 +304,39 @@ TEST_F(MainWindowTest, ASuccessfulOpenClosesItemViewsAndHidesSharedEditors) {
   window->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(editorwatch);
+}
+
+// A top-level window that notes when it is closed.
+class LoggedWindow : public QWidget {
+public:
+  LoggedWindow(const char* name, std::vector<std::string>& log) : QWidget(nullptr, Qt::Window), log_(log) {
+    setObjectName(name);
+  }
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    log_.push_back(objectName().toStdString());
+    QWidget::closeEvent(event);
+  }
+
+private:
+  std::vector<std::string>& log_;
+};
+
+TEST_F(MainWindowTest, ClosingClosesTheSharedWindowsInTheirOrderThenTheOthers) {
+  std::vector<std::string> closed;
+  LoggedWindow view("TextEditor", closed);
+  LoggedWindow runes("RuneEditor", closed);
+  LoggedWindow objects("ObjectList", closed);
+  LoggedWindow rects("GraphicRectInfoEditor", closed);
+  for (QWidget* w : std::initializer_list<QWidget*>{&view, &runes, &objects, &rects})
+    w->show();
+  rects.hide(); // a hidden shared window is closed all the same
+
+  window->close();
+  EXPECT_EQ(closed,
+            (std::vector<std::string>{"ObjectList", "RuneEditor", "GraphicRectInfoEditor", "TextEditor"}));
+  EXPECT_FALSE(view.isVisible());
 }
 
 TEST_F(MainWindowTest, AnItemCountOtherThan563IsToldAndTheFileStillOpens) {
