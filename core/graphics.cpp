@@ -13,6 +13,7 @@
 #include "core/tobbleif.h"
 
 #include <array>
+#include <fstream>
 #include <utility>
 
 namespace core {
@@ -25,34 +26,37 @@ constexpr std::int32_t maxitem556 = 32767;    // its length is handed over as a 
 constexpr std::int32_t maxwordvalue = 65535;
 constexpr std::array<int, 5> tableitems = {556, 558, 559, 560, 561};
 
-// Sequential reader over the bytes of the file being opened.
+// The file being opened, read in order: one read per field or body, so that
+// memory follows what the file announces, never its length.
 class FileReader {
 public:
-  explicit FileReader(const ItemBytes& bytes) : bytes_(bytes) {}
-
-  std::uint8_t readbyte() {
-    if (pos_ >= bytes_.size())
-      throw EndOfDataFailure();
-    return bytes_[pos_++];
+  explicit FileReader(const std::string& path) : in_(path, std::ios::binary) {
+    if (!in_)
+      throw FileFailure("cannot open " + path);
   }
 
+  std::uint8_t readbyte() {
+    char byte = 0;
+    if (!in_.get(byte))
+      throw EndOfDataFailure();
+    return static_cast<std::uint8_t>(byte);
+  }
+
+  // Big-endian, 0 to 65535.
   std::int32_t readword() {
     const std::int32_t high = readbyte();
     return high * 256 + readbyte();
   }
 
   ItemBytes readbytes(std::int32_t count) {
-    if (count < 0 || bytes_.size() - pos_ < static_cast<std::size_t>(count))
+    ItemBytes out(static_cast<std::size_t>(count < 0 ? 0 : count));
+    if (!out.empty() && !in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size())))
       throw EndOfDataFailure();
-    ItemBytes out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                  bytes_.begin() + static_cast<std::ptrdiff_t>(pos_) + count);
-    pos_ += static_cast<std::size_t>(count);
     return out;
   }
 
 private:
-  const ItemBytes& bytes_;
-  std::size_t pos_ = 0;
+  std::ifstream in_;
 };
 
 std::int16_t narrow16(std::int32_t value) { return static_cast<std::int16_t>(value); }
@@ -95,36 +99,41 @@ bool graphics::readinto() {
   std::vector<Item> fresh;
   std::int32_t count = 0;
   try {
-    const ItemBytes file = readwholefile(File);
-    FileReader reader(file);
-    progress.setcurrent(0);
-    progress.setupdateinterval(8);
-    count = reader.readword();
-    if (count != expecteditems)
-      showmessage("CAUTION: Incorrect Dungeon size: " + blankednumber(count) + " != 563");
-    if (count > maxitems || count <= lasttableitem)
-      return false;
-    progress.setmax(narrow16(count));
-    fresh.resize(static_cast<std::size_t>(count));
-    for (Item& item : fresh)
-      item.sizecompressed = reader.readword();
-    for (Item& item : fresh)
-      item.size = reader.readword();
-    for (std::int32_t i = 0; i < count; ++i) {
-      Item& item = fresh[static_cast<std::size_t>(i)];
-      progress.setcurrent(narrow16(i));
-      progress.settitle("Item #" + zeropad(i, 4));
-      item.data = reader.readbytes(item.sizecompressed);
-      if (item.size != item.sizecompressed) {
-        debuglog("decompressing item #" + blankednumber(i));
-        lzwbuffer() = item.data;
-        item.data = decompress();
-        // A damaged stream that expands to another length would break the
-        // store's sizes and the next save; such a file is refused.
-        if (static_cast<std::int64_t>(item.data.size()) != item.size)
-          return false;
+    // The file is closed when its items are read.
+    const bool itemsread = [&] {
+      FileReader reader(File);
+      progress.setcurrent(0);
+      progress.setupdateinterval(8);
+      count = reader.readword();
+      if (count != expecteditems)
+        showmessage("CAUTION: Incorrect Dungeon size: " + blankednumber(count) + " != 563");
+      if (count > maxitems || count <= lasttableitem)
+        return false;
+      progress.setmax(narrow16(count));
+      fresh.resize(static_cast<std::size_t>(count));
+      for (Item& item : fresh)
+        item.sizecompressed = reader.readword();
+      for (Item& item : fresh)
+        item.size = reader.readword();
+      for (std::int32_t i = 0; i < count; ++i) {
+        Item& item = fresh[static_cast<std::size_t>(i)];
+        progress.setcurrent(narrow16(i));
+        progress.settitle("Item #" + zeropad(i, 4));
+        item.data = reader.readbytes(item.sizecompressed);
+        if (item.size != item.sizecompressed) {
+          debuglog("decompressing item #" + blankednumber(i));
+          lzwbuffer() = item.data;
+          item.data = decompress();
+          // A damaged stream that expands to another length would break the
+          // store's sizes and the next save; such a file is refused.
+          if (static_cast<std::int64_t>(item.data.size()) != item.size)
+            return false;
+        }
       }
-    }
+      return true;
+    }();
+    if (!itemsread)
+      return false;
 
     progress.setcurrent(0);
     progress.setupdateinterval(1);
