@@ -5,7 +5,9 @@
 #include "core/numbertext.h"
 #include "core/progresswindow.h"
 #include "core/startup.h"
+#include "mainwindow/checkingwindow.h"
 #include "mainwindow/itemlistlayout.h"
+#include "mainwindow/objectnameexport.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/listbox.h"
@@ -229,6 +231,10 @@ void MainWindow::buildmenus() {
   connect(save, &QAction::triggered, this, &MainWindow::Save_Click);
   connect(saveas, &QAction::triggered, this, &MainWindow::SaveAs_Click);
   connect(exit, &QAction::triggered, this, &QWidget::close);
+  connect(entry("ExportCSBWinObjNames"), &QAction::triggered, this, [this] { exportobjectnames(dlg); });
+  connect(entry("CheckGraphicSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::graphicsizes); });
+  connect(entry("CheckItemSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::itemsizes); });
+  connect(entry("CheckAll"), &QAction::triggered, this, [] { runchecks(CheckKind::all); });
 }
 
 QAction* MainWindow::entry(const QString& name) const {

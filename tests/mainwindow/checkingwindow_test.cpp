@@ -109,5 +109,24 @@ TEST_F(CheckingWindowTest, ClosingTheMainWindowClosesTheReports) {
   EXPECT_TRUE(report.isNull());
 }
 
+
+TEST_F(CheckingWindowTest, TheCheckMenuEntriesEachOpenANewReport) {
+  openfile(16, 8);
+  for (const char* name : {"CheckGraphicSizes", "CheckItemSizes", "CheckAll"})
+    window->entry(name)->trigger();
+  EXPECT_EQ(openreports(), 3);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "CheckingWindow")
+      top->close();
+}
+
+TEST_F(CheckingWindowTest, TheFileMenuExportsTheObjectNames) {
+  openfile(16, 8);
+  const auto target = path("objnames.txt");
+  answer(QString::fromStdString(target.string()));
+  window->entry("ExportCSBWinObjNames")->trigger();
+  EXPECT_TRUE(std::filesystem::exists(target));
+}
+
 } // namespace
 } // namespace mainwindowtests
