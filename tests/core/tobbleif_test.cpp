@@ -58,8 +58,9 @@ TEST_F(TobbleIfTest, RegisteredLibraryThatIsGoneCountsAsNotInstalled) {
 TEST_F(TobbleIfTest, StartUpWithTheLibraryShowsTheWindowThenFillsTheNames) {
   SKIP_WITHOUT_BUILT_CODEC();
   ASSERT_TRUE(registry.registerbuilt());
-  std::string namewhenshown = "unset";
-  EXPECT_EQ(core::Main([&] { namewhenshown = core::getobjname(133); }), 0);
+  bool windowshown = false;
+  EXPECT_EQ(core::Main([&] { windowshown = true; }), 0);
+  EXPECT_TRUE(windowshown);
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(core::getobjname(133), "BONES(PARTY)");
   EXPECT_FALSE(std::filesystem::exists(core::apppath() + "/debug.txt")) << "the debug log is off";
