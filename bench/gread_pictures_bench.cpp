@@ -1,5 +1,5 @@
 // Opening a full-size graphics.dat with every picture item decoded into its
-// picture through the codec library.
+// picture through the codec library, and every compressible item expanded by it.
 
 #include "bench/picturefile.h"
 #include "core/graphics.h"
@@ -20,7 +20,12 @@ void BM_OpenFullFileWithPictures(benchmark::State& state) {
       core::setmessagehandler([&failed](const std::string&, core::MessageIcon) { ++failed; });
   core::graphics store;
   store.File = picturebench::benchfile("-pictures.dat");
-  fixtures::writefile(store.File, picturebench::picturedat().bytes());
+  const fixtures::GraphicsDat dat = picturebench::picturedat();
+  fixtures::writefile(store.File, dat.bytes());
+  double compressed = 0;
+  for (const fixtures::DatItem& item : dat.items)
+    compressed += item.storedsize != item.expandedsize ? 1 : 0;
+  state.counters["compressed"] = compressed;
   for (auto _ : state)
     benchmark::DoNotOptimize(store.gread());
   state.counters["pictures"] = 0;

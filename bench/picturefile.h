@@ -8,6 +8,7 @@
 #include "core/mapfile.h"
 #include "core/startup.h"
 #include "tests/fixtures/graphicsdat.h"
+#include "tests/fixtures/lzwencoder.h"
 
 #include <unistd.h>
 
@@ -30,13 +31,13 @@ inline std::vector<std::uint8_t> picture(std::mt19937& random, int width, int he
   std::vector<std::uint8_t> line(static_cast<std::size_t>(width));
   std::vector<std::uint8_t> pixels;
   for (std::size_t x = 0; x < line.size();) {
-    const std::size_t run = std::min<std::size_t>(line.size() - x, 1 + random() % 6);
-    std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(x), run, static_cast<std::uint8_t>(random() % 16));
+    const std::size_t run = std::min<std::size_t>(line.size() - x, 2 + random() % 9);
+    std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(x), run, static_cast<std::uint8_t>(random() % 6));
     x += run;
   }
   for (int y = 0; y < height; ++y) {
-    for (int change = static_cast<int>(random() % 4); change > 0; --change)
-      line[random() % line.size()] = static_cast<std::uint8_t>(random() % 16);
+    for (int change = static_cast<int>(random() % 3); change > 0; --change)
+      line[random() % line.size()] = static_cast<std::uint8_t>(random() % 6);
     pixels.insert(pixels.end(), line.begin(), line.end());
   }
   return pixels;
@@ -66,17 +67,24 @@ inline bool readmap() {
   return core::themapfile().itemcount() > 0;
 }
 
-// 563 items: every picture item encoded, the others plain bytes of real sizes.
+// 563 items: every picture item encoded, the others bytes of real sizes;
+// as in the game's files, every item that compression shortens is stored
+// compressed.
 inline fixtures::GraphicsDat picturedat() {
   std::mt19937 random(563);
   fixtures::GraphicsDat dat;
   for (int i = 0; i < 563; ++i) {
+    fixtures::DatBytes bytes;
     if (core::themapfile().gettype(i) == "IMG1") {
       const auto [width, height] = picturesize(i, random);
-      dat.items.push_back(fixtures::plainitem(core::encode_img1(picture(random, width, height), width, height)));
+      bytes = core::encode_img1(picture(random, width, height), width, height);
     } else {
-      dat.items.push_back(fixtures::plainitem(fixtures::DatBytes(200 + (i * 37) % 600, static_cast<std::uint8_t>(i))));
+      bytes.assign(200 + (i * 37) % 600, static_cast<std::uint8_t>(i));
     }
+    const fixtures::DatBytes stream = fixtures::lzwcompress(bytes);
+    dat.items.push_back(stream.size() < bytes.size()
+                            ? fixtures::compresseditem(stream, static_cast<std::int32_t>(bytes.size()))
+                            : fixtures::plainitem(bytes));
   }
   return dat;
 }
