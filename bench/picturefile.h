@@ -52,7 +52,8 @@ inline std::pair<int, int> picturesize(int item, std::mt19937& random) {
     return {48, 40};
   if (item < 10) // title, menus, full screens
     return {320, 200};
-  static const std::pair<int, int> common[] = {{16, 16}, {32, 29}, {32, 32}, {48, 32}, {64, 48}, {96, 64}, {112, 72}};
+  static const std::pair<int, int> common[] = {{16, 16}, {32, 29}, {32, 32}, {48, 32},
+                                               {64, 48}, {96, 64}, {112, 72}};
   return common[random() % std::size(common)];
 }
 
@@ -90,7 +91,8 @@ inline fixtures::GraphicsDat picturedat() {
 }
 
 inline std::string benchfile(const char* name) {
-  return (std::filesystem::temp_directory_path() / ("orvel-bench-" + std::to_string(::getpid()) + name)).string();
+  return (std::filesystem::temp_directory_path() / ("orvel-bench-" + std::to_string(::getpid()) + name))
+      .string();
 }
 
 // The built codec library registered in a registry file of its own while
@@ -99,7 +101,8 @@ class CodecRegistration {
 public:
   CodecRegistration() : registry_(benchfile("-registry.reg")) {
     setenv("ORVEL_REGISTRY", registry_.c_str(), 1);
-    const std::string command = "'" + core::apppath() + "/regsvr' '" + core::apppath() + "/ORVEL_Addon_Tobble.so' >/dev/null 2>&1";
+    const std::string command =
+        "'" + core::apppath() + "/regsvr' '" + core::apppath() + "/ORVEL_Addon_Tobble.so' >/dev/null 2>&1";
     ok_ = std::system(command.c_str()) == 0;
   }
   ~CodecRegistration() { std::filesystem::remove(registry_); }

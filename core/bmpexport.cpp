@@ -10,7 +10,7 @@ namespace core {
 namespace {
 constexpr std::size_t sparepixels = 2048;
 constexpr std::uint64_t maxarea = 65535ull * 200; // bounds the allocation a damaged header asks for
-constexpr std::int32_t headerbytes = 1078;         // file header, info header, 256 colours
+constexpr std::int32_t headerbytes = 1078;        // file header, info header, 256 colours
 
 // Nibbles of the item's data, high first; past the data they read 0.
 class LenientNibbles {
@@ -71,7 +71,8 @@ LenientPicture decodeimg1lenient(const ItemBytes& item, std::int32_t size) {
   LenientPicture picture;
   picture.width = graphics::sread_word(item, 1);
   picture.height = graphics::sread_word(item, 3);
-  const std::uint64_t area = static_cast<std::uint64_t>(picture.width) * static_cast<std::uint64_t>(picture.height);
+  const std::uint64_t area =
+      static_cast<std::uint64_t>(picture.width) * static_cast<std::uint64_t>(picture.height);
   if (area > maxarea)
     throw IndexFailure("picture area too large");
   picture.pixels.assign(static_cast<std::size_t>(area) + sparepixels, 0);
@@ -130,7 +131,8 @@ LenientPicture decodeimg1lenient(const ItemBytes& item, std::int32_t size) {
   return picture;
 }
 
-ItemBytes bmpfile(const LenientPicture& picture, const std::array<std::int32_t, 256>& colours, bool mirrored) {
+ItemBytes bmpfile(const LenientPicture& picture, const std::array<std::int32_t, 256>& colours,
+                  bool mirrored) {
   const std::int32_t width = picture.width;
   const std::int32_t height = picture.height;
   const std::int32_t pad = (4 - width % 4) % 4;
@@ -160,7 +162,8 @@ ItemBytes bmpfile(const LenientPicture& picture, const std::array<std::int32_t, 
   for (std::int32_t line = height - 1; line >= 0; --line) {
     const std::size_t first = static_cast<std::size_t>(line) * static_cast<std::size_t>(width);
     for (std::int32_t c = 0; c < width; ++c)
-      graphics::write_byte(out, picture.pixels[first + static_cast<std::size_t>(mirrored ? width - 1 - c : c)]);
+      graphics::write_byte(out,
+                           picture.pixels[first + static_cast<std::size_t>(mirrored ? width - 1 - c : c)]);
     for (std::int32_t i = 0; i < pad; ++i)
       graphics::write_byte(out, 0);
   }

@@ -20,7 +20,9 @@ constexpr DWORD white = 0xFFFFFF;
 
 // The codec leaves its description as the thread's error; a failure handled
 // here must not be reported again by a later, unrelated call.
-void forgetcodecerror() { com::takeerror(); }
+void forgetcodecerror() {
+  com::takeerror();
+}
 
 std::int32_t scaled(std::int32_t value, std::int32_t percent) {
   return static_cast<std::int32_t>(roundhalfeven(static_cast<std::int64_t>(value) * percent, 100));
@@ -50,7 +52,9 @@ void setcolours(HDC dc, const palettes::ColourTable& colours) {
 }
 } // namespace
 
-itempictures::~itempictures() { unload(); }
+itempictures::~itempictures() {
+  unload();
+}
 
 void itempictures::release(Picture& picture) {
   if (picture.object)
@@ -71,7 +75,9 @@ const itempictures::Picture* itempictures::picture(std::int32_t itemnum) const {
   return found.object ? &found : nullptr;
 }
 
-bool itempictures::haspicture(std::int32_t itemnum) const { return picture(itemnum) != nullptr; }
+bool itempictures::haspicture(std::int32_t itemnum) const {
+  return picture(itemnum) != nullptr;
+}
 
 std::int32_t itempictures::width(std::int32_t itemnum) const {
   const Picture* found = picture(itemnum);
@@ -98,7 +104,8 @@ ITobblePic* itempictures::newtobblepic() {
   return static_cast<ITobblePic*>(created);
 }
 
-std::int32_t itempictures::buildbmp(std::int32_t itemnum, const ItemBytes& bytes, const ColourTable& gamecolours) {
+std::int32_t itempictures::buildbmp(std::int32_t itemnum, const ItemBytes& bytes,
+                                    const ColourTable& gamecolours) {
   if (itemnum < 0 || itemnum >= size())
     throw IndexFailure("item number out of range: " + std::to_string(itemnum));
   Picture& entry = pictures[static_cast<std::size_t>(itemnum)];
@@ -119,7 +126,8 @@ std::int32_t itempictures::buildbmp(std::int32_t itemnum, const ItemBytes& bytes
     return 0;
   }
   for (int index = 0; index < palettes::colours; ++index)
-    created->SetPalEntry(static_cast<SHORT>(index), static_cast<LONG>(gamecolours[static_cast<std::size_t>(index)]));
+    created->SetPalEntry(static_cast<SHORT>(index),
+                         static_cast<LONG>(gamecolours[static_cast<std::size_t>(index)]));
   entry.object = created;
   entry.width = sizeof16(&ITobblePic::get_Width, *created);
   entry.height = sizeof16(&ITobblePic::get_Height, *created);
@@ -154,8 +162,8 @@ HBITMAP itempictures::selectTemporaryBitmap(std::int32_t itemnum, bool mirror) {
   return reinterpret_cast<HBITMAP>(static_cast<std::uintptr_t>(handle));
 }
 
-void itempictures::opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy, const ColourTable& colours,
-                          bool mirror) {
+void itempictures::opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy,
+                          const ColourTable& colours, bool mirror) {
   if (!memdc)
     return;
   HBITMAP bitmap = selectTemporaryBitmap(itemnum, mirror);
@@ -201,41 +209,43 @@ void itempictures::drawbmp(HDC dst, std::int32_t itemnum, const ColourTable& col
 }
 
 void itempictures::stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
-                              std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
-                              const ColourTable& colours, bool mirror) {
+                              std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                              std::int32_t srcy, const ColourTable& colours, bool mirror) {
   opaque(dst, itemnum, {dstx, dsty, dstwidth, dstheight}, {srcx, srcy, width(itemnum), height(itemnum)},
          Copy::stretch, colours, mirror);
 }
 
 void itempictures::stretchbmpby(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
-                                std::int32_t srcx, std::int32_t srcy, std::int32_t dstwidth, std::int32_t dstheight,
-                                const ColourTable& colours, bool mirror) {
+                                std::int32_t srcx, std::int32_t srcy, std::int32_t dstwidth,
+                                std::int32_t dstheight, const ColourTable& colours, bool mirror) {
   const std::int32_t w = width(itemnum);
   const std::int32_t h = height(itemnum);
-  opaque(dst, itemnum, {dstx, dsty, scaled(w, dstwidth), scaled(h, dstheight)}, {srcx, srcy, w, h}, Copy::stretch,
-         colours, mirror);
+  opaque(dst, itemnum, {dstx, dsty, scaled(w, dstwidth), scaled(h, dstheight)}, {srcx, srcy, w, h},
+         Copy::stretch, colours, mirror);
 }
 
 void itempictures::drawtransparentbmpat(HDC dst, std::int32_t itemnum, std::int32_t X, std::int32_t Y,
-                                        std::int32_t TransparentPixel, const ColourTable& colours, bool mirror) {
-  transparent(dst, itemnum, {X, Y, 0, 0}, {0, 0, width(itemnum), height(itemnum)}, Copy::block, TransparentPixel,
-              colours, mirror);
+                                        std::int32_t TransparentPixel, const ColourTable& colours,
+                                        bool mirror) {
+  transparent(dst, itemnum, {X, Y, 0, 0}, {0, 0, width(itemnum), height(itemnum)}, Copy::block,
+              TransparentPixel, colours, mirror);
 }
 
 void itempictures::stretchtransparentbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
                                          std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
-                                         std::int32_t srcy, std::int32_t TransparentPixel, const ColourTable& colours,
-                                         bool mirror) {
+                                         std::int32_t srcy, std::int32_t TransparentPixel,
+                                         const ColourTable& colours, bool mirror) {
   transparent(dst, itemnum, {dstx, dsty, dstwidth, dstheight}, {srcx, srcy, width(itemnum), height(itemnum)},
               Copy::stretch, TransparentPixel, colours, mirror);
 }
 
-void itempictures::stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
-                                            std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
-                                            std::int32_t srcy, std::int32_t srcwidth, std::int32_t srcheight,
-                                            std::int32_t TransparentPixel, const ColourTable& colours, bool mirror) {
-  transparent(dst, itemnum, {dstx, dsty, dstwidth, dstheight}, {srcx, srcy, srcwidth, srcheight}, Copy::stretch,
-              TransparentPixel, colours, mirror);
+void itempictures::stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx,
+                                            std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
+                                            std::int32_t srcx, std::int32_t srcy, std::int32_t srcwidth,
+                                            std::int32_t srcheight, std::int32_t TransparentPixel,
+                                            const ColourTable& colours, bool mirror) {
+  transparent(dst, itemnum, {dstx, dsty, dstwidth, dstheight}, {srcx, srcy, srcwidth, srcheight},
+              Copy::stretch, TransparentPixel, colours, mirror);
 }
 
 void itempictures::drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum,
@@ -249,11 +259,12 @@ void itempictures::drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int3
     return;
   stretchtransparentbmpsrc(dst, itemnum, scaled(rect.x1, percent), scaled(rect.y1, percent),
                            scaled(sourcewidth, percent), scaled(sourceheight, percent), rect.srcx, rect.srcy,
-                           sourcewidth, sourceheight, TransparentPixel, colours, mirror || rect.mirrored != 0);
+                           sourcewidth, sourceheight, TransparentPixel, colours,
+                           mirror || rect.mirrored != 0);
 }
 
-void itempictures::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
-                        std::int32_t color) {
+void itempictures::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
+                        std::int32_t dstheight, std::int32_t color) {
   HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(color) & 0xFFFFFF);
   HRGN region = CreateRectRgn(dstx, dsty, dstx + dstwidth, dsty + dstheight);
   FillRgn(dst, region, brush);

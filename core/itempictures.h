@@ -69,11 +69,12 @@ public:
   // Opaque draws in the colours of colours.
   void drawbmp(HDC dst, std::int32_t itemnum, const ColourTable& colours, bool mirror);
   void stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
-                  std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy, const ColourTable& colours, bool mirror);
+                  std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy, const ColourTable& colours,
+                  bool mirror);
   // dstwidth and dstheight in percent of the picture's size, halves to even.
   void stretchbmpby(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t srcx,
-                    std::int32_t srcy, std::int32_t dstwidth, std::int32_t dstheight, const ColourTable& colours,
-                    bool mirror);
+                    std::int32_t srcy, std::int32_t dstwidth, std::int32_t dstheight,
+                    const ColourTable& colours, bool mirror);
 
   // Draws with colour number TransparentPixel see-through: a mask pass
   // (SRCAND) and a colour pass (SRCPAINT). A number outside 0..255 makes no
@@ -81,22 +82,24 @@ public:
   void drawtransparentbmpat(HDC dst, std::int32_t itemnum, std::int32_t X, std::int32_t Y,
                             std::int32_t TransparentPixel, const ColourTable& colours, bool mirror);
   void stretchtransparentbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
-                             std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
-                             std::int32_t TransparentPixel, const ColourTable& colours, bool mirror);
+                             std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                             std::int32_t srcy, std::int32_t TransparentPixel, const ColourTable& colours,
+                             bool mirror);
   void stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
-                                std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
-                                std::int32_t srcwidth, std::int32_t srcheight, std::int32_t TransparentPixel,
-                                const ColourTable& colours, bool mirror);
+                                std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                                std::int32_t srcy, std::int32_t srcwidth, std::int32_t srcheight,
+                                std::int32_t TransparentPixel, const ColourTable& colours, bool mirror);
 
   // A graphic rectangle drawn from item GraphicNum (displayedGraphic - 1 for
   // -1), scaled by percent with halves to even, TransparentPixel see-through.
   // A rectangle without extent (x2 < x1 or y2 < y1) draws nothing.
-  void drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum, std::int32_t TransparentPixel,
-                 std::int32_t percent, const ColourTable& colours, bool mirror);
+  void drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum,
+                 std::int32_t TransparentPixel, std::int32_t percent, const ColourTable& colours,
+                 bool mirror);
 
   // Solid rectangle in a screen colour; right and bottom edges excluded.
-  static void fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
-                   std::int32_t color);
+  static void fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
+                   std::int32_t dstheight, std::int32_t color);
 
   // Releases every picture, the last drawn bitmap and the memory context.
   void unload();
@@ -115,14 +118,15 @@ private:
   ITobblePic* newtobblepic();
   const Picture* picture(std::int32_t itemnum) const;
   void release(Picture& picture);
-  void opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy, const ColourTable& colours, bool mirror);
-  void transparent(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy, std::int32_t TransparentPixel,
-                   const ColourTable& colours, bool mirror);
+  void opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy, const ColourTable& colours,
+              bool mirror);
+  void transparent(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy,
+                   std::int32_t TransparentPixel, const ColourTable& colours, bool mirror);
 
   std::vector<Picture> pictures;
   HDC memdc = nullptr;
   IDispatch* temppicture = nullptr; // keeps the bitmap of the last draw alive
-  IClassFactory* factory = nullptr;  // of TobblePic, kept until unload
+  IClassFactory* factory = nullptr; // of TobblePic, kept until unload
 };
 
 } // namespace core

@@ -14,6 +14,7 @@ struct Rgb {
 using BuiltIn = std::array<Rgb, 16>;
 
 // Colours 0 to 15 of the game, title-screen, main-menu and credits palettes.
+// clang-format off
 constexpr std::array<BuiltIn, 4> builtin = {{
     {{{0, 0, 0}, {109, 109, 109}, {145, 145, 145}, {109, 36, 0}, {0, 218, 218}, {145, 72, 0}, {0, 145, 0},
       {0, 218, 0}, {255, 0, 0}, {255, 182, 0}, {218, 145, 109}, {255, 255, 0}, {72, 72, 72}, {182, 182, 182},
@@ -28,13 +29,20 @@ constexpr std::array<BuiltIn, 4> builtin = {{
       {180, 0, 0}, {216, 144, 72}, {252, 252, 180}, {252, 144, 72}, {252, 216, 0}, {252, 180, 0}, {0, 0, 0},
       {108, 36, 0}, {252, 252, 216}}},
 }};
+// clang-format on
 
-constexpr std::int32_t screencolour(const Rgb& c) { return c.red | c.green << 8 | c.blue << 16; }
+constexpr std::int32_t screencolour(const Rgb& c) {
+  return c.red | c.green << 8 | c.blue << 16;
+}
 
-int channel(std::int32_t colour, int shift) { return (colour >> shift) & 0xFF; }
+int channel(std::int32_t colour, int shift) {
+  return (colour >> shift) & 0xFF;
+}
 } // namespace
 
-std::uint32_t palettes::swap(std::uint32_t c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c & 0xFF0000) >> 16; }
+std::uint32_t palettes::swap(std::uint32_t c) {
+  return (c & 0xFF) << 16 | (c & 0xFF00) | (c & 0xFF0000) >> 16;
+}
 
 void palettes::checkpalette(std::int32_t palettenum) {
   if (palettenum < 0 || palettenum >= count)

@@ -30,25 +30,26 @@ core::LenientPicture decoded(const Bytes& item) {
 
 TEST(BmpExport, WritesTheseBytesForA3By1Picture) {
   // Pixels 1, 2, 3.
-  const core::LenientPicture picture = decoded(Img1Writer(3, 1).command(0, 1).command(0, 2).command(0, 3).bytes());
+  const core::LenientPicture picture =
+      decoded(Img1Writer(3, 1).command(0, 1).command(0, 2).command(0, 3).bytes());
   const Bytes file = core::bmpfile(picture, rampcolours(), false);
 
   const Bytes header = {
-      'B',  'M',          // file type
-      0x3A, 0x04, 0, 0,   // file size 1078 + 1 x 4
-      0,    0,    0, 0,   // reserved
-      0x36, 0x04, 0, 0,   // pixel rows at 1078
-      40,   0,    0, 0,   // info header size
-      3,    0,    0, 0,   // width
-      1,    0,    0, 0,   // height, positive: bottom-up
-      1,    0,            // planes
-      8,    0,            // bits per pixel
-      0,    0,    0, 0,   // no compression
-      4,    0,    0, 0,   // image size: one line of 3 + 1 pad
-      0x13, 0x0B, 0, 0,   // 2835 pixels per metre
-      0x13, 0x0B, 0, 0,   //
-      0,    1,    0, 0,   // 256 colours used
-      0,    1,    0, 0,   // 256 important
+      'B',  'M',        // file type
+      0x3A, 0x04, 0, 0, // file size 1078 + 1 x 4
+      0,    0,    0, 0, // reserved
+      0x36, 0x04, 0, 0, // pixel rows at 1078
+      40,   0,    0, 0, // info header size
+      3,    0,    0, 0, // width
+      1,    0,    0, 0, // height, positive: bottom-up
+      1,    0,          // planes
+      8,    0,          // bits per pixel
+      0,    0,    0, 0, // no compression
+      4,    0,    0, 0, // image size: one line of 3 + 1 pad
+      0x13, 0x0B, 0, 0, // 2835 pixels per metre
+      0x13, 0x0B, 0, 0, //
+      0,    1,    0, 0, // 256 colours used
+      0,    1,    0, 0, // 256 important
   };
   ASSERT_EQ(file.size(), 1078u + 4);
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 54), header);
@@ -82,12 +83,14 @@ TEST(BmpExportDecoder, ReadsEveryNibbleOfTheItem) {
       // The special value 16 is kept for the file.
       {"value 16", Img1Writer(2, 1).command(10, 1).bytes(), {16, 16}},
       // Copies longer than a line repeat what they write.
-      {"long copy", Img1Writer(2, 3).command(0, 1).command(0, 2).command(11, 6).byteoperand(2).bytes(),
+      {"long copy",
+       Img1Writer(2, 3).command(0, 1).command(0, 2).command(11, 6).byteoperand(2).bytes(),
        {1, 2, 1, 2, 1, 6}},
   };
   for (const Case& c : cases) {
     const core::LenientPicture picture = decoded(c.item);
-    EXPECT_EQ(Bytes(picture.pixels.begin(), picture.pixels.begin() + static_cast<std::ptrdiff_t>(c.expected.size())),
+    EXPECT_EQ(Bytes(picture.pixels.begin(),
+                    picture.pixels.begin() + static_cast<std::ptrdiff_t>(c.expected.size())),
               c.expected)
         << c.name;
   }

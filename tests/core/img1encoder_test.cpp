@@ -61,7 +61,11 @@ TEST(Img1Encoder, SmallPicturesGiveTheseBytes) {
       // A run of 3, then the last pixel on its own.
       {"four equal pixels", 4, 1, {3, 3, 3, 3}, {0x00, 0x04, 0x00, 0x01, 0x23, 0x03}},
       // Runs of 1 up to pixel 2; at 3 a copy of 3 then pixel 6; the last alone.
-      {"2x4 stripes", 2, 4, {1, 2, 1, 2, 1, 2, 1, 2}, {0x00, 0x02, 0x00, 0x04, 0x01, 0x02, 0x01, 0xB1, 0x02, 0x02}},
+      {"2x4 stripes",
+       2,
+       4,
+       {1, 2, 1, 2, 1, 2, 1, 2},
+       {0x00, 0x02, 0x00, 0x04, 0x01, 0x02, 0x01, 0xB1, 0x02, 0x02}},
       // At p = 3 the copy of 1 does not beat the run of 1.
       {"2x3 stripes", 2, 3, {1, 2, 1, 2, 1, 2}, {0x00, 0x02, 0x00, 0x03, 0x01, 0x02, 0x01, 0x02, 0x01, 0x02}},
   };
@@ -88,8 +92,8 @@ TEST(Img1Encoder, PicksTheLongFormsAtTheirLimits) {
     for (std::size_t i = 0; i < 300; ++i)
       first.push_back(static_cast<std::uint8_t>(i % 2 + 1));
     Bytes second = first;
-    second[0] = 9;              // breaks the copy at the start of line 1
-    second[length + 1] = 7;     // the pixel right after the copied ones
+    second[0] = 9;          // breaks the copy at the start of line 1
+    second[length + 1] = 7; // the pixel right after the copied ones
     return join(join(first, second), line(300, 3));
   };
   const Case cases[] = {
@@ -114,12 +118,13 @@ TEST(Img1Encoder, RefusesWhatTheDecoderWouldRefuse) {
     std::uint8_t value;
   };
   const Case cases[] = {
-      {"zero width", 0, 5, 0, 1},      {"zero height", 5, 0, 0, 1},      {"321 wide", 321, 1, 321, 1},
-      {"201 high", 1, 201, 201, 1},    {"negative", -1, 1, 1, 1},        {"too few pixels", 4, 4, 15, 1},
+      {"zero width", 0, 5, 0, 1},        {"zero height", 5, 0, 0, 1}, {"321 wide", 321, 1, 321, 1},
+      {"201 high", 1, 201, 201, 1},      {"negative", -1, 1, 1, 1},   {"too few pixels", 4, 4, 15, 1},
       {"colour number 16", 2, 2, 4, 16},
   };
   for (const Case& c : cases)
-    EXPECT_THROW(core::encode_img1(Bytes(c.pixels, c.value), c.width, c.height), core::RangeFailure) << c.name;
+    EXPECT_THROW(core::encode_img1(Bytes(c.pixels, c.value), c.width, c.height), core::RangeFailure)
+        << c.name;
 }
 
 // Random pictures of many kinds, as an imported bitmap could look.
@@ -136,7 +141,8 @@ Bytes randompicture(std::mt19937& random, int width, int height) {
     std::size_t p = 0;
     while (p < total) {
       const std::size_t length = std::min<std::size_t>(total - p, 1 + random() % 700);
-      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(p), length, static_cast<std::uint8_t>(random() % 3));
+      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(p), length,
+                  static_cast<std::uint8_t>(random() % 3));
       p += length;
     }
     break;

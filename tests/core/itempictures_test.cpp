@@ -27,7 +27,9 @@ constexpr COLORREF brown5 = RGB(145, 72, 0);
 constexpr COLORREF green6 = RGB(0, 145, 0);
 
 // A background that differs at every pixel, so a pixel left alone shows.
-COLORREF background(int x, int y) { return RGB(static_cast<BYTE>(3 + x * 3), static_cast<BYTE>(5 + y * 3), 201); }
+COLORREF background(int x, int y) {
+  return RGB(static_cast<BYTE>(3 + x * 3), static_cast<BYTE>(5 + y * 3), 201);
+}
 
 class ItemPictures : public PictureCodecSuite {
 protected:
@@ -35,7 +37,8 @@ protected:
     PictureCodecSuite::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    previousmessages = core::setmessagehandler([this](const std::string& text, core::MessageIcon) { shown.push_back(text); });
+    previousmessages = core::setmessagehandler(
+        [this](const std::string& text, core::MessageIcon) { shown.push_back(text); });
     colours.build_palettes();
     colours.build_invertedpalettes();
     pictures.resize(120);
@@ -156,7 +159,8 @@ TEST_F(ItemPictures, TransparentDrawKeepsTheBackgroundUnderItsColour) {
   build(1, threebytwo, 3, 2);
   // At 10, 20 with colour 2 see-through.
   pictures.drawtransparentbmpat(surface, 1, 10, 20, 2, game(), false);
-  EXPECT_EQ(area(10, 20, 3, 2), (std::vector<COLORREF>{grey1, background(11, 20), brown3, cyan4, brown5, green6}));
+  EXPECT_EQ(area(10, 20, 3, 2),
+            (std::vector<COLORREF>{grey1, background(11, 20), brown3, cyan4, brown5, green6}));
   EXPECT_TRUE(untouchedoutside(10, 20, 3, 2));
 }
 
@@ -171,7 +175,8 @@ TEST_F(ItemPictures, TransparentNumbersAbove15MakeNothingTransparent) {
   build(1, threebytwo, 3, 2);
   for (int transparent : {16, 255, 300, -1}) {
     pictures.drawtransparentbmpat(surface, 1, 0, 0, transparent, game(), false);
-    EXPECT_EQ(area(0, 0, 3, 2), (std::vector<COLORREF>{grey1, grey2, brown3, cyan4, brown5, green6})) << transparent;
+    EXPECT_EQ(area(0, 0, 3, 2), (std::vector<COLORREF>{grey1, grey2, brown3, cyan4, brown5, green6}))
+        << transparent;
   }
 }
 
@@ -183,7 +188,8 @@ TEST_F(ItemPictures, MirroringComesBeforeTheSourceRectangle) {
   EXPECT_TRUE(untouchedoutside(0, 0, 2, 1));
   // The whole-width form stretches too.
   pictures.stretchtransparentbmp(surface, 2, 0, 3, 6, 1, 0, 0, 2, game(), false);
-  EXPECT_EQ(area(0, 3, 6, 1), (std::vector<COLORREF>{grey1, grey1, background(2, 3), background(3, 3), brown3, brown3}));
+  EXPECT_EQ(area(0, 3, 6, 1),
+            (std::vector<COLORREF>{grey1, grey1, background(2, 3), background(3, 3), brown3, brown3}));
 }
 
 TEST_F(ItemPictures, GraphicRectangleIsScaledFromItsOwnCorners) {

@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr std::int32_t rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
+constexpr std::int32_t rgb(int red, int green, int blue) {
+  return red | green << 8 | blue << 16;
+}
 
 class BuiltPalettes : public ::testing::Test {
 protected:
@@ -80,24 +82,26 @@ TEST_F(BuiltPalettes, FindColorTakesTheNearestAndTheLowestOnTies) {
   };
   const Case cases[] = {
       {0, rgb(255, 255, 255), 15},
-      {0, rgb(100, 100, 100), 1},  // distance 243 against 2352 for colour 12
-      {0, rgb(0, 218, 218), 4},    // exact entry
-      {0, rgb(250, 5, 3), 8},      // near red
+      {0, rgb(100, 100, 100), 1},           // distance 243 against 2352 for colour 12
+      {0, rgb(0, 218, 218), 4},             // exact entry
+      {0, rgb(250, 5, 3), 8},               // near red
       {0, 0x7F000000 | rgb(0, 0, 250), 14}, // the top byte is ignored
-      {1, rgb(0, 0, 66), 7},       // also at 9, 11, 13 and 14
-      {3, rgb(0, 0, 0), 0},        // also at 5 and 13
-      {3, rgb(252, 252, 180), 2},  // also at 9
+      {1, rgb(0, 0, 66), 7},                // also at 9, 11, 13 and 14
+      {3, rgb(0, 0, 0), 0},                 // also at 5 and 13
+      {3, rgb(252, 252, 180), 2},           // also at 9
       {2, rgb(0, 0, 0), 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(tables.findcolor(c.palette, c.colour), c.expected) << "palette " << c.palette << " colour " << c.colour;
+    EXPECT_EQ(tables.findcolor(c.palette, c.colour), c.expected)
+        << "palette " << c.palette << " colour " << c.colour;
 }
 
 TEST(Palettes, FindColorNeverLooksPastColour15) {
   core::palettes tables;
   tables.setpalette(5, 0, rgb(255, 255, 255));
   tables.setpalette(5, 16, rgb(10, 20, 30)); // exact, but not one of the 16
-  EXPECT_EQ(tables.findcolor(5, rgb(10, 20, 30)), 1); // black colours 1..15 are nearer than white; 1 is the lowest
+  EXPECT_EQ(tables.findcolor(5, rgb(10, 20, 30)),
+            1); // black colours 1..15 are nearer than white; 1 is the lowest
 }
 
 } // namespace

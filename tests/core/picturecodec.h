@@ -45,7 +45,7 @@ protected:
     if (FAILED(CoCreateInstance(CLSID_TobblePic, nullptr, CLSCTX_INPROC_SERVER, IID_ITobblePic, &created)))
       return std::nullopt;
     std::unique_ptr<ITobblePic, void (*)(ITobblePic*)> picture(static_cast<ITobblePic*>(created),
-                                                                [](ITobblePic* p) { p->Release(); });
+                                                               [](ITobblePic* p) { p->Release(); });
     const com::UniqueBstr body(com::bstrfrombytes(item));
     if (FAILED(picture->LoadIMG1(body.get()))) {
       com::takeerror();
@@ -68,7 +68,8 @@ protected:
     decoded.height = section.dsBm.bmHeight;
     const auto* rows = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
     for (int line = 0; line < decoded.height; ++line) {
-      const std::uint8_t* row = rows + static_cast<std::size_t>(decoded.height - 1 - line) * section.dsBm.bmWidthBytes;
+      const std::uint8_t* row =
+          rows + static_cast<std::size_t>(decoded.height - 1 - line) * section.dsBm.bmWidthBytes;
       decoded.pixels.insert(decoded.pixels.end(), row, row + decoded.width);
     }
     made->Release();
