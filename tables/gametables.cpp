@@ -1,6 +1,6 @@
 #include "tables/gametables.h"
 
-#include "core/graphics.h"
+#include "core/failures.h"
 
 namespace tables {
 
@@ -10,6 +10,7 @@ gametables_t::gametables_t(core::graphics& store)
     store_.registertable(table);
   // Combo texts name attacks of the live table, never of a scratch one.
   file560::setlive(&f560);
+  store_.setgraphicrects(this);
 }
 
 gametables_t::~gametables_t() {
@@ -17,6 +18,15 @@ gametables_t::~gametables_t() {
     store_.unregistertable(table);
   if (file560::live() == &f560)
     file560::setlive(nullptr);
+  store_.setgraphicrects(nullptr);
+}
+
+core::GraphicRectGeometry gametables_t::graphicrectgeometry(std::int32_t grectnum) const {
+  if (grectnum < 1 || grectnum > 171)
+    throw core::IndexFailure();
+  // Reading only: the table's accessor is not const, its rows are plain values.
+  const graphicrect& rect = const_cast<file558&>(f558).graphicrect(static_cast<std::int16_t>(grectnum));
+  return {rect.x1, rect.x2, rect.y1, rect.y2, rect.srcx, rect.srcy, rect.displayedGraphic, rect.mirrored};
 }
 
 std::array<core::DataTable*, 5> gametables_t::all() { return {&f556, &f558, &f559, &f560, &f561}; }

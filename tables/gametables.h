@@ -6,17 +6,15 @@
 #include "tables/file560.h"
 #include "tables/file561.h"
 
-#include <array>
+#include "core/graphics.h"
 
-namespace core {
-class graphics;
-}
+#include <array>
 
 namespace tables {
 
 // The table objects of the run, bound to the one item store. The store holds
 // them only as core::DataTable; editors reach the concrete tables here.
-struct gametables_t {
+struct gametables_t final : core::GraphicRects {
   explicit gametables_t(core::graphics& store);
   ~gametables_t();
   gametables_t(const gametables_t&) = delete;
@@ -27,6 +25,9 @@ struct gametables_t {
   file559 f559;
   file560 f560;
   file561 f561;
+
+  // The rectangles that graphics::drawgrect draws by number, from f558.
+  core::GraphicRectGeometry graphicrectgeometry(std::int32_t grectnum) const override;
 
 private:
   std::array<core::DataTable*, 5> all();
