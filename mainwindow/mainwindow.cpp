@@ -155,11 +155,11 @@ void MainWindow::formload(const std::string& mappath) {
   map.File = mappath.empty() ? core::apppath() + "/dm.map" : mappath;
   try {
     map.read();
+    mapisread = true;
   } catch (const std::exception& failure) {
-    // Without a map every item is "OOR"; the files still open and save.
-    ui::msgbox(QStringLiteral("Could not read the item map %1: %2")
-                   .arg(QString::fromStdString(map.File), QString::fromStdString(failure.what())),
-               ui::MessageIcon::exclamation);
+    // Never run on a partly read map: every type and file name would be wrong.
+    ui::msgbox(QStringLiteral("ORVEL cannot start: %1.").arg(QString::fromStdString(failure.what())),
+               ui::MessageIcon::critical);
   }
   core::thegraphics().mainwin = this;
   tables::gametables();

@@ -36,6 +36,10 @@ public:
 
   HDC hDC() override { return surfacedc; }
 
+  // False when the item map could not be read whole; a message has told the
+  // user, and the program does not go on with this window.
+  bool mapread() const { return mapisread; }
+
   // Path of the open data file; empty until the first successful open.
   QString openfname;
 
@@ -58,6 +62,7 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  bool mapisread = false;
   void formload(const std::string& mappath);
   void buildmenus();
   void clientresize();

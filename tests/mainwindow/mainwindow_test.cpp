@@ -1,6 +1,8 @@
 #include "mainwindowfixture.h"
 
 #include "core/mapfile.h"
+
+#include <fstream>
 #include "core/progresswindow.h"
 #include "mainwindow/itemlistlayout.h"
 #include "platform/gdi/gdi.h"
@@ -374,14 +376,27 @@ TEST_F(MainWindowTest, ExitClosesTheWindowAndTheProgressWindow) {
     EXPECT_NE(top->objectName(), "ProgressWindow");
 }
 
-TEST_F(MainWindowTest, AMissingMapIsToldAndLeavesEveryItemOutOfRange) {
-  window.reset();
-  messages.clear();
-  window = std::make_unique<mainwindow::MainWindow>(path("nomap.map").string());
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("nomap.map"));
-  EXPECT_EQ(core::thegraphics().mainwin, window.get());
-  EXPECT_EQ(window->StatusBar->panelcount(), 3);
+TEST_F(MainWindowTest, AMissingOrDamagedMapIsToldWithItsFileAndLineAndStopsTheProgram) {
+  struct Case {
+    const char* name;
+    const char* text; // nullptr: no file at all
+    const char* told;
+  };
+  for (const Case c : {Case{"nomap.map", nullptr, "nomap.map"},
+                       Case{"short.map", "header\n0,IMG1,0,Picture,dialog\n1,RAW,0,Raw\n", "line 3"}}) {
+    SCOPED_TRACE(c.name);
+    if (c.text) {
+      std::ofstream out(path(c.name), std::ios::binary);
+      out << c.text;
+    }
+    window.reset();
+    messages.clear();
+    window = std::make_unique<mainwindow::MainWindow>(path(c.name).string());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(c.told)) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.startsWith("ORVEL cannot start: "));
+    EXPECT_FALSE(window->mapread());
+  }
 }
 
 } // namespace
