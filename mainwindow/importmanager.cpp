@@ -1,0 +1,300 @@
+#include "mainwindow/importmanager.h"
+
+#include "core/failures.h"
+#include "core/graphics.h"
+#include "core/mapfile.h"
+#include "core/numbertext.h"
+#include "core/progresswindow.h"
+#include "core/startup.h"
+#include "mainwindow/bmpimport.h"
+#include "mainwindow/itemstorage.h"
+#include "platform/ui/codepage.h"
+#include "platform/ui/filesystem.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/multilist.h"
+#include "platform/ui/textbox.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <exception>
+
+namespace mainwindow {
+
+namespace {
+
+// Designed size 10560 x 7905 twips, held as the client area.
+const int windowwidth = ui::twipstopixels(10560);
+const int windowheight = ui::twipstopixels(7905);
+constexpr int maxitembytes = 65535;
+
+const std::string exportingtitle = "Exporting graphics...";
+const std::string importingtitle = "Importing graphics...";
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
+  auto* made = new QPushButton(QString::fromLatin1(caption), parent);
+  made->setObjectName(QString::fromLatin1(name));
+  ui::placetwips(made, left, top, width, 375);
+  return made;
+}
+
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+bool ispicture(int item) { return core::themapfile().gettype(item) == "IMG1"; }
+
+// The progress window goes when a run ends, however it ends.
+struct HideProgress {
+  ~HideProgress() { core::theprogresswindow().hide(); }
+};
+
+void startprogress(const std::string& title) {
+  core::ProgressWindow& progress = core::theprogresswindow();
+  progress.setcaption(title);
+  progress.settitle(title);
+}
+
+void stoprun(const QString& text) {
+  core::theprogresswindow().hide();
+  ui::msgbox(text, ui::MessageIcon::exclamation);
+}
+
+} // namespace
+
+std::optional<int> fileitemnumber(const QString& filename, int itemcount) {
+  qsizetype at = 0;
+  while (at < filename.size() && (filename[at] == QLatin1Char(' ') || filename[at] == QLatin1Char('\t') ||
+                                  filename[at] == QLatin1Char('\n')))
+    ++at;
+  // Digits only: a blank ends the number, so "0012 1.bmp" is item 12.
+  const qsizetype first = at;
+  long long number = 0;
+  for (; at < filename.size() && filename[at] >= QLatin1Char('0') && filename[at] <= QLatin1Char('9'); ++at)
+    number = std::min(number * 10 + (filename[at].unicode() - '0'), 1LL << 40);
+  if (at == first || number >= itemcount)
+    return std::nullopt;
+  return static_cast<int>(number);
+}
+
+QString exportfilename(int item) {
+  return QString::fromStdString(core::zeropad(item, 4)) + QLatin1Char(' ') +
+         ui::safefilename(ui::fromcp1252(core::themapfile().getname(item))) +
+         (ispicture(item) ? QStringLiteral(".bmp") : QStringLiteral(".dat"));
+}
+
+ImportManager::ImportManager()
+    : ui::Window("ImportManager", "Import/Export Manager", ui::Border::fixedsingle, windowwidth, windowheight) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  CGFileList = new ui::MultiList(this, "CGFileList", 5);
+  ui::placetwips(CGFileList, 120, 120, 10320, 6705);
+  // The first three columns as designed; type-free name and file share the rest.
+  CGFileList->setcolumnwidths("38 pt;28 pt;28 pt;203 pt;203 pt");
+  ST10 = new QLabel(QStringLiteral("work directory:"), this);
+  ST10->setObjectName("ST(10)");
+  ST10->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  ui::placetwips(ST10, 120, 6960, 1095, 255);
+  GWorkDirectory = new ui::TextBox(this, "GWorkDirectory");
+  ui::placetwips(GWorkDirectory, 1320, 6960, 7335, 285);
+  Refresh = button(this, "Refresh", "Set Directory", 8760, 6960, 1695);
+  ExportAll = button(this, "ExportAll", "Export All", 120, 7440, 1455);
+  ExportSelected = button(this, "ExportSelected", "Export Selected", 1680, 7440, 1455);
+  ImportAll = button(this, "ImportAll", "Import All", 4800, 7440, 1455);
+  ImportSelected = button(this, "ImportSelected", "Import Selected", 6360, 7440, 1455);
+  Cancel = button(this, "Cancel", "Done", 9000, 7440, 1455);
+
+  connect(Refresh, &QPushButton::clicked, this, &ImportManager::Refresh_Click);
+  connect(ExportAll, &QPushButton::clicked, this, &ImportManager::ExportAll_Click);
+  connect(ExportSelected, &QPushButton::clicked, this, &ImportManager::ExportSelected_Click);
+  connect(ImportAll, &QPushButton::clicked, this, &ImportManager::ImportAll_Click);
+  connect(ImportSelected, &QPushButton::clicked, this, &ImportManager::ImportSelected_Click);
+  connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ImportManager::init() { init(QString::fromStdString(core::apppath()) + QStringLiteral("/work/")); }
+
+void ImportManager::init(const QString& workfolder) {
+  WorkDirectory = workfolder;
+  GWorkDirectory->setText(WorkDirectory);
+  const core::graphics& store = core::thegraphics();
+  const core::mapfile& map = core::themapfile();
+  CGFileList->setUpdatesEnabled(false);
+  CGFileList->clearlist();
+  for (int i = 0; i < store.numitems; ++i) {
+    const int row = CGFileList->additem();
+    CGFileList->setcell(row, 0, QString::fromStdString(core::zeropad(i, 4)));
+    CGFileList->setcell(row, 1, QString::fromStdString(core::hexpad(static_cast<std::int16_t>(i), 4)));
+    CGFileList->setcell(row, 2, ui::fromcp1252(map.gettype(i)));
+    CGFileList->setcell(row, 3, ui::fromcp1252(map.getname(i)));
+  }
+  CGFileList->setUpdatesEnabled(true);
+  makeimportlist();
+}
+
+int ImportManager::rowcount() const { return std::min(CGFileList->listcount(), core::thegraphics().numitems); }
+
+void ImportManager::makeimportlist() {
+  for (int row = 0; row < CGFileList->listcount(); ++row)
+    CGFileList->setcell(row, 4, QString());
+  // In name order: of two files for one item, the later name wins.
+  for (const QString& name : ui::filesoffolder(WorkDirectory))
+    if (const std::optional<int> item = fileitemnumber(name, rowcount()))
+      CGFileList->setcell(*item, 4, name);
+}
+
+void ImportManager::Refresh_Click() {
+  QString folder = GWorkDirectory->text();
+  if (!folder.endsWith(QLatin1Char('/'))) {
+    folder += QLatin1Char('/');
+    GWorkDirectory->setText(folder);
+  }
+  if (!ui::folderexists(folder)) {
+    ui::msgbox(QStringLiteral("Invalid Directory"));
+    return;
+  }
+  WorkDirectory = folder;
+  makeimportlist();
+}
+
+void ImportManager::ExportAll_Click() {
+  const int count = rowcount();
+  if (count == 0)
+    return;
+  core::ProgressWindow& progress = core::theprogresswindow();
+  startprogress(exportingtitle);
+  progress.show();
+  progress.setcurrent(0);
+  progress.setupdateinterval(8);
+  progress.setmax(static_cast<std::int16_t>(count - 1));
+  std::vector<int> rows(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    rows[static_cast<std::size_t>(i)] = i;
+  exportrows(rows);
+}
+
+void ImportManager::ExportSelected_Click() {
+  core::ProgressWindow& progress = core::theprogresswindow();
+  startprogress(exportingtitle);
+  progress.setcurrent(0);
+  progress.setupdateinterval(1);
+  std::vector<int> rows;
+  for (int row = 0; row < rowcount(); ++row)
+    if (CGFileList->selected(row))
+      rows.push_back(row);
+  if (rows.empty())
+    return;
+  progress.setmax(static_cast<std::int16_t>(rows.size()));
+  progress.show();
+  exportrows(rows);
+}
+
+void ImportManager::exportrows(const std::vector<int>& rows) {
+  {
+    HideProgress hide;
+    core::ProgressWindow& progress = core::theprogresswindow();
+    std::int16_t k = 0;
+    for (int item : rows) {
+      progress.setcurrent(k++);
+      if (!exportitem(item))
+        break;
+    }
+  }
+  // Whatever was written before a failure is listed.
+  makeimportlist();
+}
+
+bool ImportManager::exportitem(int item) {
+  const QString path = WorkDirectory + exportfilename(item);
+  try {
+    const core::graphics& store = core::thegraphics();
+    if (ispicture(item))
+      store.gexport_img1(item, utf8(path), 0);
+    else
+      store.gexport_raw(item, utf8(path));
+    return true;
+  } catch (const std::exception& failure) {
+    stoprun(QStringLiteral("Export stopped: item %1 could not be written to %2.\r\n%3")
+                .arg(QString::number(item), path, QString::fromUtf8(failure.what())));
+    return false;
+  }
+}
+
+std::vector<int> ImportManager::rowswithfiles(bool selectedonly) const {
+  std::vector<int> rows;
+  for (int row = 0; row < rowcount(); ++row)
+    if (!CGFileList->cell(row, 4).isEmpty() && (!selectedonly || CGFileList->selected(row)))
+      rows.push_back(row);
+  return rows;
+}
+
+void ImportManager::ImportAll_Click() { importrows(rowswithfiles(false)); }
+
+void ImportManager::ImportSelected_Click() { importrows(rowswithfiles(true)); }
+
+void ImportManager::importrows(const std::vector<int>& rows) {
+  core::ProgressWindow& progress = core::theprogresswindow();
+  startprogress(importingtitle);
+  progress.setcurrent(0);
+  if (rows.empty())
+    return;
+  progress.setmax(static_cast<std::int16_t>(rows.size()));
+  progress.setupdateinterval(1);
+  progress.show();
+  HideProgress hide;
+  std::int16_t k = 0;
+  for (int item : rows) {
+    progress.setcurrent(k++);
+    if (!importitem(item, CGFileList->cell(item, 4)))
+      break;
+  }
+}
+
+bool ImportManager::importitem(int item, const QString& filename) {
+  const QString path = WorkDirectory + filename;
+  const auto stopped = [&](const QString& reason) {
+    stoprun(QStringLiteral("Import stopped at %1; the files before it were imported.\r\n%2").arg(path, reason));
+    return false;
+  };
+  try {
+    core::graphics& store = core::thegraphics();
+    core::ItemBytes bytes;
+    PictureRebuild rebuild = PictureRebuild::forimg1;
+    // Case matters: "x.DAT" of a picture item is read as a picture.
+    if (filename.endsWith(QLatin1String(".dat")) || !ispicture(item)) {
+      // Nothing larger than an item is read into memory.
+      const QFileInfo file(path);
+      if (file.isFile() && file.size() > maxitembytes)
+        return stopped(QStringLiteral("The file holds %1 bytes, more than an item can hold (65535).")
+                           .arg(file.size()));
+      store.import_raw(bytes, utf8(path));
+    } else {
+      const QImage picture = loadpicturefile(path);
+      bytes = store.encode_img1(generatepixelarray(picture), picture.width(), picture.height());
+      rebuild = PictureRebuild::always;
+    }
+    if (!storeitembytes(item, bytes, rebuild))
+      return stopped(QStringLiteral("Item %1 was not changed.").arg(item));
+    return true;
+  } catch (const std::exception& failure) {
+    return stopped(QString::fromUtf8(failure.what()));
+  }
+}
+
+void ImportManager::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  ui::Window::closeEvent(event);
+}
+
+ImportManager* showimportmanager() {
+  static QPointer<ImportManager> window;
+  if (!window || window->closed())
+    window = new ImportManager;
+  window->init();
+  window->showmodeless();
+  return window;
+}
+
+} // namespace mainwindow
