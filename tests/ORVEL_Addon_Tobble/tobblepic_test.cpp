@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -426,6 +428,31 @@ TEST_F(TobblePicFiles, FailuresTouchNoFile) {
   EXPECT_EQ(lasterror(), "Save ERR!");
   EXPECT_EQ(save(pic.object, target / "x.bmp"), E_FAIL);  // a file where a folder should be
   EXPECT_EQ(contents(target).size(), 12u);
+}
+
+TEST_F(TobblePicFiles, SavedFilesOpenInImageMagick) {
+  if (std::system("command -v identify >/dev/null 2>&1 && command -v convert >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "ImageMagick is not installed";
+  Pic pic;
+  // 5 x 2: a line of colour 1 over a line of colour 2.
+  ASSERT_EQ(load(pic.object, Img1Writer(5, 2).command(4, 1).command(4, 2).bytes()), S_OK);
+  pic->SetPalEntry(1, 0x0000FF);  // colour-table form: blue in the low byte
+  pic->SetPalEntry(2, 0xFF0000);  // red
+  const fs::path target = folder / "picture.bmp";
+  ASSERT_EQ(save(pic.object, target), S_OK);
+  const auto output = [](const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (fgets(buffer, sizeof buffer, pipe))
+        text += buffer;
+      pclose(pipe);
+    }
+    return text;
+  };
+  EXPECT_EQ(output("identify -format '%w %h' '" + target.string() + "' 2>&1"), "5 2");
+  EXPECT_EQ(output("convert '" + target.string() + "' -format '%[pixel:p{0,0}] %[pixel:p{0,1}]' info: 2>&1"),
+            "srgb(0,0,255) srgb(255,0,0)");
 }
 
 }  // namespace
