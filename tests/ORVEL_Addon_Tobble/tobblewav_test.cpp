@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -151,6 +153,34 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TooLongForAnItem", false, testwaves::pcmWave(1, 6000, 8, Bytes(70000, 128)),
                     "Conversion from WAV to SND1 ERR!"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(TobbleWavTest, ExportedWaveFilesReadInSox) {
+  if (std::system("command -v soxi >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "sox is not installed";
+  const auto item = bytestring(kItem);
+  ASSERT_EQ(object.wav->MakeWavFromSnd1(item.get(), &result), S_OK);
+  const Bytes wave = com::bytesfrombstr(result);
+  TemporaryRegistry scratch; // only for its temporary folder
+  const fs::path file = scratch.folder() / "sound.wav";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+  }
+  const auto soxi = [&](const char* option) {
+    std::string text;
+    if (FILE* pipe = popen(("soxi " + std::string(option) + " '" + file.string() + "' 2>&1").c_str(), "r")) {
+      char buffer[128];
+      while (fgets(buffer, sizeof buffer, pipe))
+        text += buffer;
+      pclose(pipe);
+    }
+    return text;
+  };
+  EXPECT_EQ(soxi("-r"), "6000\n"); // rate
+  EXPECT_EQ(soxi("-c"), "1\n");    // channels
+  EXPECT_EQ(soxi("-b"), "8\n");    // bits
+  EXPECT_EQ(soxi("-s"), "5\n");    // samples
+}
 
 TEST_F(TobbleWavTest, MissingPointersSetNoErrorObject) {
   const auto bytes = bytestring(kItem);
