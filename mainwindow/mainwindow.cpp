@@ -6,8 +6,11 @@
 #include "core/progresswindow.h"
 #include "core/startup.h"
 #include "mainwindow/checkingwindow.h"
+#include "mainwindow/hexeditor.h"
+#include "mainwindow/itempopup.h"
 #include "mainwindow/itemlistlayout.h"
 #include "mainwindow/objectnameexport.h"
+#include "mainwindow/texteditor.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/listbox.h"
@@ -235,6 +238,13 @@ void MainWindow::buildmenus() {
   connect(entry("CheckGraphicSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::graphicsizes); });
   connect(entry("CheckItemSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::itemsizes); });
   connect(entry("CheckAll"), &QAction::triggered, this, [] { runchecks(CheckKind::all); });
+  connect(entry("ExportIMG1"), &QAction::triggered, this, [this] { popupentry(exportimg1); });
+  connect(entry("ExportRAW"), &QAction::triggered, this, [this] { popupentry(exportraw); });
+  connect(entry("ImportRAW"), &QAction::triggered, this, [this] { popupentry(importraw); });
+  connect(entry("ViewasRAW"), &QAction::triggered, this, [this] {
+    if (ItemList->listindex() >= 0)
+      viewasraw(ItemList->listindex());
+  });
 }
 
 QAction* MainWindow::entry(const QString& name) const {
@@ -380,8 +390,20 @@ void MainWindow::ItemList_Click() {
 }
 
 void MainWindow::ItemList_DblClick() {
-  // The hex, text and picture views open from here once their windows exist;
-  // without a selected row there is no item to show.
+  const int i = ItemList->listindex();
+  if (i < 0)
+    return; // no row, no item to show
+  const std::string type = core::themapfile().gettype(i);
+  if (type == "TXT1")
+    opentexteditor(i);
+  else if (type != "IMG1")
+    openhexeditor(i);
+}
+
+void MainWindow::popupentry(void (*action)(ui::FileDialog&, std::int32_t)) {
+  // The entry acts on the row selected when it is chosen.
+  if (ItemList->listindex() >= 0)
+    action(dlg, ItemList->listindex());
 }
 
 void MainWindow::ItemList_MouseDown(Qt::MouseButton button, double xpoints, double ypoints) {

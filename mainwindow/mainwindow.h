@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class QAction;
@@ -77,6 +78,7 @@ private:
   void ItemList_Click();
   void ItemList_DblClick();
   void ItemList_MouseDown(Qt::MouseButton button, double xpoints, double ypoints);
+  void popupentry(void (*action)(ui::FileDialog&, std::int32_t));
 
   QWidget* client = nullptr;
   HDC surfacedc = nullptr;

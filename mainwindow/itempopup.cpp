@@ -1,0 +1,108 @@
+#include "mainwindow/itempopup.h"
+
+#include "core/failures.h"
+#include "core/graphics.h"
+#include "core/mapfile.h"
+#include "core/numbertext.h"
+#include "mainwindow/hexeditor.h"
+#include "mainwindow/itemstorage.h"
+#include "platform/ui/codepage.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/messagebox.h"
+
+#include <optional>
+
+namespace mainwindow {
+
+namespace {
+
+const QString bmpfilter = QStringLiteral("*.bmp|*.bmp|All Files (*.*)|*.*");
+const QString datfilter = QStringLiteral("*.dat|*.dat|All Files (*.*)|*.*");
+
+std::string utf8(const QString& path) {
+  return path.toUtf8().toStdString();
+}
+
+// The path the user chose, or nothing for Cancel or an empty answer.
+std::optional<QString> chosen(std::optional<QString> answer) {
+  if (answer && answer->isEmpty())
+    return std::nullopt;
+  return answer;
+}
+
+} // namespace
+
+QString safefilename(const QString& name) {
+  if (name == QLatin1String(".") || name == QLatin1String(".."))
+    return QString(name.size(), QLatin1Char('_'));
+  QString safe = name;
+  for (QChar& c : safe)
+    if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
+      c = QLatin1Char('_');
+  return safe;
+}
+
+QString itemfilename(std::int32_t item, const QString& extension) {
+  return safefilename(QString::fromStdString(core::zeropad(item, 4)) + QLatin1Char(' ') +
+                      ui::fromcp1252(core::themapfile().getname(item)) + extension);
+}
+
+void reportwritefailure(const QString& path, const char* reason) {
+  ui::msgbox(QStringLiteral("Could not write file %1.\r\n%2").arg(path, QString::fromUtf8(reason)),
+             ui::MessageIcon::exclamation);
+}
+
+void exportimg1(ui::FileDialog& dlg, std::int32_t i) {
+  dlg.title = QStringLiteral("Export IMG");
+  dlg.filename = itemfilename(i, QStringLiteral(".bmp"));
+  dlg.filter = bmpfilter;
+  dlg.flags = ui::cdlOFNOverwritePrompt;
+  const std::optional<QString> path = chosen(dlg.showsave());
+  if (!path)
+    return;
+  try {
+    core::thegraphics().gexport_img1(i, utf8(*path), 0);
+  } catch (const core::FileFailure& failure) {
+    reportwritefailure(*path, failure.what());
+  } catch (const core::Failure&) {
+    // A picture that does not decode: nothing was written.
+  }
+}
+
+void exportraw(ui::FileDialog& dlg, std::int32_t i) {
+  dlg.title = QStringLiteral("Export RAW");
+  dlg.filename = itemfilename(i, QStringLiteral(".dat"));
+  dlg.filter = datfilter;
+  dlg.flags = ui::cdlOFNOverwritePrompt;
+  const std::optional<QString> path = chosen(dlg.showsave());
+  if (!path)
+    return;
+  try {
+    core::thegraphics().gexport_raw(i, utf8(*path));
+  } catch (const core::Failure& failure) {
+    reportwritefailure(*path, failure.what());
+  }
+}
+
+void importraw(ui::FileDialog& dlg, std::int32_t i) {
+  dlg.title = QStringLiteral("Import RAW");
+  dlg.filename = itemfilename(i, QStringLiteral(".dat"));
+  dlg.filter = datfilter;
+  // The flags stay as the last use of the shared dialog left them.
+  const std::optional<QString> path = chosen(dlg.showopen());
+  if (!path)
+    return;
+  core::ItemBytes bytes;
+  try {
+    core::thegraphics().import_raw(bytes, utf8(*path));
+  } catch (const core::Failure&) {
+    return;
+  }
+  storeitembytes(i, bytes, PictureRebuild::forimg1);
+}
+
+HexEditor* viewasraw(std::int32_t i) {
+  return openhexeditor(i);
+}
+
+} // namespace mainwindow

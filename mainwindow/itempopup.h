@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ui {
+class FileDialog;
+}
+
+namespace mainwindow {
+
+class HexEditor;
+
+// A file name made from an item-map name that stays in the folder it is
+// joined to: "/" and control characters become "_", and a whole name of "."
+// or ".." becomes as many "_".
+QString safefilename(const QString& name);
+
+// "0012 [Kind] Name.bmp": the 4-digit item number, a blank, the map name and
+// the extension, made safe.
+QString itemfilename(std::int32_t item, const QString& extension);
+
+// The message for an export whose file could not be written.
+void reportwritefailure(const QString& path, const char* reason);
+
+// The four entries of the item pop-up menu, acting on item i through the
+// main window's shared dialog. A cancelled dialog ends an entry with nothing
+// changed; a file that cannot be read or decoded ends it silently; a file
+// that cannot be written is reported (the old file stays as it was).
+void exportimg1(ui::FileDialog& dlg, std::int32_t i);
+void exportraw(ui::FileDialog& dlg, std::int32_t i);
+// Stores the file's bytes through storeitembytes, which refuses (with a
+// message) what the item's table cannot read or its size cannot hold.
+void importraw(ui::FileDialog& dlg, std::int32_t i);
+HexEditor* viewasraw(std::int32_t i);
+
+} // namespace mainwindow

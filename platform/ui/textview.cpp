@@ -1,0 +1,45 @@
+#include "platform/ui/textview.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+namespace ui {
+
+namespace {
+bool samewidths(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+// Qt's text layout drops a code-0 character from what it draws; the control
+// picture for it keeps the text's shape visible.
+constexpr char16_t shownnull = u'\u2400';
+} // namespace
+
+TextView::TextView(QWidget* parent, const QString& name, Pitch pitch) : QPlainTextEdit(parent) {
+  setObjectName(name);
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QFont shown = pitch == Pitch::fixed ? QFont(QStringLiteral("Courier New")) : font();
+  if (pitch == Pitch::fixed) {
+    shown.setStyleHint(QFont::TypeWriter);
+    shown.setFixedPitch(true);
+    // Without Courier New the family falls back to a proportional face.
+    if (!samewidths(shown))
+      shown.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  }
+  shown.setPointSizeF(8.25);
+  setFont(shown);
+}
+
+void TextView::settext(const QString& text) {
+  text_ = text;
+  QString shown = text;
+  shown.replace(QChar(u'\0'), QChar(shownnull));
+  setPlainText(shown);
+}
+
+} // namespace ui
