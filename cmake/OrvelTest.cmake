@@ -46,14 +46,23 @@ macro(orvel_folder_tests name)
   orvel_add_test(${name} SOURCES ${_orvel_tests} LIBS ${ARGN})
 endmacro()
 
-# All .cpp files of the calling folder, less those matching the regexes given.
+# All .cpp and .h files of the calling folder, less those matching the regexes
+# given. Headers are listed so that AUTOMOC sees a new Q_OBJECT header at once.
 function(orvel_sources out)
-  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(pattern IN LISTS ARGN)
     list(FILTER _all EXCLUDE REGEX "${pattern}")
   endforeach()
-  if(NOT _all)
-    set(_all ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  if(NOT _all MATCHES "\\.cpp")
+    list(APPEND _all ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   set(${out} ${_all} PARENT_SCOPE)
+endfunction()
+
+# Reruns moc for the target whenever one of its sources is newer than the
+# last run, so that a Q_OBJECT header added to a folder is seen by an
+# existing build directory too.
+function(orvel_automoc target)
+  get_target_property(_sources ${target} SOURCES)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${_sources}")
 endfunction()
