@@ -11,7 +11,9 @@
 namespace mainwindow {
 
 namespace {
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+std::string utf8(const QString& text) {
+  return text.toUtf8().toStdString();
+}
 } // namespace
 
 QImage loadpicturefile(const QString& path) {
@@ -21,10 +23,12 @@ QImage loadpicturefile(const QString& path) {
   if (size.isValid() && (size.width() < 1 || size.width() > maxpicturewidth || size.height() < 1 ||
                          size.height() > maxpictureheight))
     throw core::RangeFailure(utf8(path) + " is " + std::to_string(size.width()) + " x " +
-                             std::to_string(size.height()) + " pixels; a picture must be 1 to 320 x 1 to 200.");
+                             std::to_string(size.height()) +
+                             " pixels; a picture must be 1 to 320 x 1 to 200.");
   QImage picture = reader.read();
   if (picture.isNull())
-    throw core::FileFailure(utf8(path) + " cannot be read as a picture (" + utf8(reader.errorString()) + ").");
+    throw core::FileFailure(utf8(path) + " cannot be read as a picture (" + utf8(reader.errorString()) +
+                            ").");
   if (picture.width() > maxpicturewidth || picture.height() > maxpictureheight)
     throw core::RangeFailure(utf8(path) + " is " + std::to_string(picture.width()) + " x " +
                              std::to_string(picture.height()) +

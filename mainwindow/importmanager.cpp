@@ -43,9 +43,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
   return made;
 }
 
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+std::string utf8(const QString& text) {
+  return text.toUtf8().toStdString();
+}
 
-bool ispicture(int item) { return core::themapfile().gettype(item) == "IMG1"; }
+bool ispicture(int item) {
+  return core::themapfile().gettype(item) == "IMG1";
+}
 
 // The progress window goes when a run ends, however it ends.
 struct HideProgress {
@@ -87,7 +91,8 @@ QString exportfilename(int item) {
 }
 
 ImportManager::ImportManager()
-    : ui::Window("ImportManager", "Import/Export Manager", ui::Border::fixedsingle, windowwidth, windowheight) {
+    : ui::Window("ImportManager", "Import/Export Manager", ui::Border::fixedsingle, windowwidth,
+                 windowheight) {
   setAttribute(Qt::WA_DeleteOnClose);
   CGFileList = new ui::MultiList(this, "CGFileList", 5);
   ui::placetwips(CGFileList, 120, 120, 10320, 6705);
@@ -114,7 +119,9 @@ ImportManager::ImportManager()
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void ImportManager::init() { init(QString::fromStdString(core::apppath()) + QStringLiteral("/work/")); }
+void ImportManager::init() {
+  init(QString::fromStdString(core::apppath()) + QStringLiteral("/work/"));
+}
 
 void ImportManager::init(const QString& workfolder) {
   WorkDirectory = workfolder;
@@ -134,7 +141,9 @@ void ImportManager::init(const QString& workfolder) {
   makeimportlist();
 }
 
-int ImportManager::rowcount() const { return std::min(CGFileList->listcount(), core::thegraphics().numitems); }
+int ImportManager::rowcount() const {
+  return std::min(CGFileList->listcount(), core::thegraphics().numitems);
+}
 
 void ImportManager::makeimportlist() {
   for (int row = 0; row < CGFileList->listcount(); ++row)
@@ -230,9 +239,13 @@ std::vector<int> ImportManager::rowswithfiles(bool selectedonly) const {
   return rows;
 }
 
-void ImportManager::ImportAll_Click() { importrows(rowswithfiles(false)); }
+void ImportManager::ImportAll_Click() {
+  importrows(rowswithfiles(false));
+}
 
-void ImportManager::ImportSelected_Click() { importrows(rowswithfiles(true)); }
+void ImportManager::ImportSelected_Click() {
+  importrows(rowswithfiles(true));
+}
 
 void ImportManager::importrows(const std::vector<int>& rows) {
   core::ProgressWindow& progress = core::theprogresswindow();
@@ -255,7 +268,8 @@ void ImportManager::importrows(const std::vector<int>& rows) {
 bool ImportManager::importitem(int item, const QString& filename) {
   const QString path = WorkDirectory + filename;
   const auto stopped = [&](const QString& reason) {
-    stoprun(QStringLiteral("Import stopped at %1; the files before it were imported.\r\n%2").arg(path, reason));
+    stoprun(
+        QStringLiteral("Import stopped at %1; the files before it were imported.\r\n%2").arg(path, reason));
     return false;
   };
   try {
@@ -267,8 +281,8 @@ bool ImportManager::importitem(int item, const QString& filename) {
       // Nothing larger than an item is read into memory.
       const QFileInfo file(path);
       if (file.isFile() && file.size() > maxitembytes)
-        return stopped(QStringLiteral("The file holds %1 bytes, more than an item can hold (65535).")
-                           .arg(file.size()));
+        return stopped(
+            QStringLiteral("The file holds %1 bytes, more than an item can hold (65535).").arg(file.size()));
       store.import_raw(bytes, utf8(path));
     } else {
       const QImage picture = loadpicturefile(path);

@@ -2,10 +2,10 @@
 
 #include "core/img1encoder.h"
 #include "core/mapfile.h"
+#include "core/numbertext.h"
 #include "core/progresswindow.h"
 #include "mainwindow/importmanager.h"
 #include "mainwindow/itemstorage.h"
-#include "core/numbertext.h"
 #include "platform/ui/multilist.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
@@ -23,9 +23,9 @@ namespace {
 using mainwindow::ImportManager;
 
 // Items of the manager's own map.
-constexpr int firstpicture = 3;   // "IMG1", 32 x 20
-constexpr int secondpicture = 4;  // "IMG1", 320 x 200, the largest an item holds
-constexpr int oddlynamed = 5;     // a map name that would leave the folder
+constexpr int firstpicture = 3;  // "IMG1", 32 x 20
+constexpr int secondpicture = 4; // "IMG1", 320 x 200, the largest an item holds
+constexpr int oddlynamed = 5;    // a map name that would leave the folder
 constexpr int lastitem = 562;
 
 // w x h colour numbers using all sixteen colours.
@@ -35,6 +35,14 @@ std::vector<std::uint8_t> testpixels(int width, int height, int seed) {
     for (int x = 0; x < width; ++x)
       pixels.push_back(static_cast<std::uint8_t>((x / 3 + y * 5 + seed) % 16));
   return pixels;
+}
+
+// Colour k of the current palette, a few steps off, so that only the
+// nearest-colour match finds it.
+QColor nearcolour(int k) {
+  const std::int32_t colour = core::thegraphics().getpalette(core::thegraphics().curPalette, k);
+  return QColor(std::min(255, (colour & 0xFF) + 3), (colour >> 8) & 0xFF,
+                std::max(0, ((colour >> 16) & 0xFF) - 2));
 }
 
 void writebytes(const QString& path, const core::ItemBytes& bytes) {
@@ -51,8 +59,12 @@ protected:
       map << "item,type,palette,kind,detail\n";
       for (int i = 0; i < 563; ++i) {
         const bool picture = i == pictureitem || i == firstpicture || i == secondpicture;
-        map << i << ',' << (picture ? "IMG1" : i == textitem ? "TXT1" : "RAW") << ",-,Kind" << i << ','
-            << (i == oddlynamed ? "../../escape/name" : "Name " + std::to_string(i)) << "\n";
+        map << i << ','
+            << (picture         ? "IMG1"
+                : i == textitem ? "TXT1"
+                                : "RAW")
+            << ",-,Kind" << i << ',' << (i == oddlynamed ? "../../escape/name" : "Name " + std::to_string(i))
+            << "\n";
       }
     }
     core::themapfile().File = path("manager.map").string();
@@ -93,21 +105,13 @@ TEST(ImportManagerNames, FileNamesLeadToTheItemOfTheirLeadingDigits) {
     const char* name;
     std::optional<int> item;
   };
-  for (const Case c : {Case{"0012 [Kind12] Name 12.bmp", 12}, // the manager's own export
-                       Case{"0012 1.bmp", 12},                // a blank ends the number
-                       Case{"12.bmp", 12},
-                       Case{" 12 Name.bmp", 12}, // the picture view's proposal
-                       Case{"\t\n7.dat", 7},
-                       Case{"0a.dat", 0},
-                       Case{"0.dat", 0},
-                       Case{" 0 Name.bmp", 0},
-                       Case{"562 last.dat", 562},
-                       Case{"563.dat", std::nullopt}, // beyond the last item
-                       Case{"99999999999999999999.dat", std::nullopt},
-                       Case{"a12.dat", std::nullopt},
-                       Case{"-3.dat", std::nullopt},
-                       Case{"+3.dat", std::nullopt},
-                       Case{"", std::nullopt}}) {
+  for (const Case c : {Case{"0012 [Kind12] Name 12.bmp", 12},        // the manager's own export
+                       Case{"0012 1.bmp", 12},                       // a blank ends the number
+                       Case{"12.bmp", 12}, Case{" 12 Name.bmp", 12}, // the picture view's proposal
+                       Case{"\t\n7.dat", 7}, Case{"0a.dat", 0}, Case{"0.dat", 0}, Case{" 0 Name.bmp", 0},
+                       Case{"562 last.dat", 562}, Case{"563.dat", std::nullopt}, // beyond the last item
+                       Case{"99999999999999999999.dat", std::nullopt}, Case{"a12.dat", std::nullopt},
+                       Case{"-3.dat", std::nullopt}, Case{"+3.dat", std::nullopt}, Case{"", std::nullopt}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(mainwindow::fileitemnumber(QString::fromLatin1(c.name), 563), c.item);
   }
@@ -161,8 +165,8 @@ TEST_F(ImportManagerTest, ExportAllThenImportAllGivesEveryItemBack) {
 
   // Replace a raw item, a picture and a table item; the import restores all.
   ASSERT_TRUE(mainwindow::storeitembytes(7, {1, 2}, mainwindow::PictureRebuild::forimg1));
-  ASSERT_TRUE(mainwindow::storeitembytes(
-      firstpicture, core::encode_img1(testpixels(8, 8, 5), 8, 8), mainwindow::PictureRebuild::forimg1));
+  ASSERT_TRUE(mainwindow::storeitembytes(firstpicture, core::encode_img1(testpixels(8, 8, 5), 8, 8),
+                                         mainwindow::PictureRebuild::forimg1));
   tables::gametables().f559.obj(1).ItemType = 9;
   click(manager->ImportAll);
 
@@ -173,7 +177,8 @@ TEST_F(ImportManagerTest, ExportAllThenImportAllGivesEveryItemBack) {
     // Pictures come back as the encoding of the same pixels, and that is
     // the bytes they were made of.
     ASSERT_EQ(imported[static_cast<std::size_t>(i)], exported[static_cast<std::size_t>(i)]) << i;
-    ASSERT_EQ(core::thegraphics().getgitemsize(i), static_cast<std::int32_t>(exported[std::size_t(i)].size()));
+    ASSERT_EQ(core::thegraphics().getgitemsize(i),
+              static_cast<std::int32_t>(exported[std::size_t(i)].size()));
   }
   EXPECT_EQ(core::thegraphics().getgbitmapwidth(firstpicture), 32);
   EXPECT_EQ(core::thegraphics().getgbitmapheight(secondpicture), 200);
@@ -207,10 +212,14 @@ TEST_F(ImportManagerTest, ImportSelectedTakesOnlySelectedRowsWithAFile) {
 
 TEST_F(ImportManagerTest, FileEndingAndItemTypeChooseTheRoad) {
   // A picture file for a picture item, its ending in capitals.
+  // 24 bits a pixel: colour 9 above colour 2, each a few steps off.
   QImage picture(40, 10, QImage::Format_RGB888);
-  picture.fill(QColor::fromRgb(core::thegraphics().getpalette(core::thegraphics().curPalette, 9) & 0xFF,
-                               (core::thegraphics().getpalette(core::thegraphics().curPalette, 9) >> 8) & 0xFF,
-                               (core::thegraphics().getpalette(core::thegraphics().curPalette, 9) >> 16) & 0xFF));
+  picture.fill(nearcolour(9));
+  for (int y = 5; y < 10; ++y)
+    for (int x = 0; x < 40; ++x)
+      picture.setPixelColor(x, y, nearcolour(2));
+  std::vector<std::uint8_t> expected(200, 9);
+  expected.resize(400, 2);
   ASSERT_TRUE(picture.save(work + "0003 new.DAT", "BMP"));
   // The same bitmap for a raw item: its file's bytes become the item.
   ASSERT_TRUE(picture.save(work + "0007 raw.bmp", "BMP"));
@@ -223,8 +232,7 @@ TEST_F(ImportManagerTest, FileEndingAndItemTypeChooseTheRoad) {
   click(manager->ImportAll);
 
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(core::thegraphics().getgitemdata(firstpicture),
-            core::encode_img1(std::vector<std::uint8_t>(400, 9), 40, 10));
+  EXPECT_EQ(core::thegraphics().getgitemdata(firstpicture), core::encode_img1(expected, 40, 10));
   EXPECT_EQ(core::thegraphics().getgbitmapwidth(firstpicture), 40);
   EXPECT_EQ(core::thegraphics().getgitemdata(7), fixtures::readfile((work + "0007 raw.bmp").toStdString()));
   EXPECT_EQ(core::thegraphics().getgitemsize(8), 40000);
@@ -240,10 +248,15 @@ TEST_F(ImportManagerTest, AFailedImportStopsTheRunAndNamesItsFile) {
     std::function<void(const QString&)> write;
   };
   const Case cases[] = {
-      {"a picture wider than 320", firstpicture, [&](const QString& p) { ASSERT_TRUE(toolarge.save(p, "BMP")); }},
-      {"a picture file that is none", firstpicture, [](const QString& p) { writebytes(p, {'B', 'M', 0, 1}); }},
+      {"a picture wider than 320", firstpicture,
+       [&](const QString& p) { ASSERT_TRUE(toolarge.save(p, "BMP")); }},
+      {"a picture file that is none", firstpicture,
+       [](const QString& p) {
+         writebytes(p, {'B', 'M', 0, 1});
+       }},
       {"bytes item 559 cannot read", 559, [](const QString& p) { writebytes(p, core::ItemBytes(10, 0)); }},
-      {"more bytes than an item holds", 9, [](const QString& p) { writebytes(p, core::ItemBytes(70000, 1)); }},
+      {"more bytes than an item holds", 9,
+       [](const QString& p) { writebytes(p, core::ItemBytes(70000, 1)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -47,12 +47,8 @@ TEST(FileSystem, SafeFileNamesStayInTheirFolder) {
     const char* safe;
   };
   for (const Case c : {Case{"[Wall] Door", "[Wall] Door"}, // already safe
-                       Case{"../up", ".._up"},
-                       Case{"a/b\\c", "a_b_c"},
-                       Case{"tab\there\x7f", "tab_here_"},
-                       Case{".", "_"},
-                       Case{"..", "__"},
-                       Case{"...", "..."}}) { // an ordinary name
+                       Case{"../up", ".._up"}, Case{"a/b\\c", "a_b_c"}, Case{"tab\there\x7f", "tab_here_"},
+                       Case{".", "_"}, Case{"..", "__"}, Case{"...", "..."}}) { // an ordinary name
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ui::safefilename(QString::fromLatin1(c.name)), QString::fromLatin1(c.safe));
   }

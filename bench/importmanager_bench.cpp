@@ -1,0 +1,119 @@
+// Export All and Import All of the import/export manager on a full-size
+// graphics.dat: 563 items of the real file's sizes, every picture item a
+// real IMG1 picture. The counter "repaints" is how often the progress window
+// was repainted in one run: at its update interval only, never per event.
+
+#include "bench/picturefile.h"
+#include "core/graphics.h"
+#include "core/messages.h"
+#include "core/progresswindow.h"
+#include "mainwindow/importmanager.h"
+#include "platform/ui/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "orvel_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Lives until the program ends; widgets may outlive the benchmarks.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// The full file opened into the item store, the manager on a work folder of
+// its own, and every message counted instead of shown.
+class ManagerRun {
+public:
+  ManagerRun() : file_(picturebench::benchfile("-manager.dat")), work_(picturebench::benchfile("-work/")) {
+    application();
+    previousbox_ = ui::setmessageprovider([this](const ui::MessageRequest&) {
+      ++messages_;
+      return ui::MessageResult::ok;
+    });
+    previousmessages_ =
+        core::setmessagehandler([this](const std::string&, core::MessageIcon) { ++messages_; });
+    if (!codec_.ok() || !picturebench::readmap())
+      return;
+    fixtures::writefile(file_, picturebench::picturedat().bytes());
+    core::graphics& store = core::thegraphics();
+    store.File = file_;
+    if (!store.gread())
+      return;
+    store.curPalette = store.gPALETTE_MAIN;
+    QDir().mkpath(QString::fromStdString(work_));
+    manager_.reset(new mainwindow::ImportManager);
+    manager_->init(QString::fromStdString(work_));
+  }
+  ~ManagerRun() {
+    manager_.reset();
+    core::unloadprogresswindow();
+    core::thegraphics().unload();
+    QDir(QString::fromStdString(work_)).removeRecursively();
+    std::filesystem::remove(file_);
+    core::setmessagehandler(previousmessages_);
+    ui::setmessageprovider(previousbox_);
+  }
+
+  // Why the run cannot be measured, or nullptr.
+  const char* unusable() const {
+    return manager_ ? nullptr : "needs the built codec library, regsvr and dm.map beside the benchmark";
+  }
+  mainwindow::ImportManager& manager() { return *manager_; }
+  int messages() const { return messages_; }
+
+private:
+  std::string file_;
+  std::string work_;
+  picturebench::CodecRegistration codec_;
+  std::unique_ptr<mainwindow::ImportManager> manager_;
+  ui::MessageProvider previousbox_;
+  core::MessageHandler previousmessages_;
+  int messages_ = 0;
+};
+
+// One click of the button, with the progress window's repaints it caused.
+void measure(benchmark::State& state, ManagerRun& run, QPushButton* button) {
+  int repaints = 0;
+  for (auto _ : state) {
+    const int before = core::theprogresswindow().repaints();
+    button->click();
+    repaints = core::theprogresswindow().repaints() - before;
+  }
+  state.counters["repaints"] = repaints;
+  if (run.messages() > 0)
+    state.SkipWithError("a run reported a failure");
+}
+
+void BM_ExportAll(benchmark::State& state) {
+  ManagerRun run;
+  if (const char* why = run.unusable()) {
+    state.SkipWithError(why);
+    return;
+  }
+  measure(state, run, run.manager().ExportAll);
+}
+BENCHMARK(BM_ExportAll)->Unit(benchmark::kMillisecond);
+
+void BM_ImportAll(benchmark::State& state) {
+  ManagerRun run;
+  if (const char* why = run.unusable()) {
+    state.SkipWithError(why);
+    return;
+  }
+  run.manager().ExportAll->click();
+  measure(state, run, run.manager().ImportAll);
+}
+BENCHMARK(BM_ImportAll)->Unit(benchmark::kMillisecond);
+
+} // namespace
