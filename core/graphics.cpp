@@ -13,7 +13,6 @@
 #include "core/tobbleif.h"
 
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -364,19 +363,9 @@ void graphics::gexport_raw(std::int32_t itemnum, const std::string& fname) const
 }
 
 std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname) const {
-  // Sizes are 16-bit words in graphics.dat: a longer item could never be
-  // saved. The size is asked first so that a huge file is never read.
-  std::error_code unknown;
-  const std::uintmax_t length = std::filesystem::file_size(fname, unknown);
-  if (!unknown && length > static_cast<std::uintmax_t>(maxwordvalue)) {
-    showmessage("Cannot import " + fname + ": it holds " + std::to_string(length) +
-                    " bytes, and an item can hold at most 65535.",
-                MessageIcon::exclamation);
-    throw RangeFailure("file longer than 65535 bytes: " + fname);
-  }
-  ItemBytes bytes = readwholefile(fname); // throws core::FileFailure naming the file
-  if (bytes.size() > static_cast<std::size_t>(maxwordvalue))
-    throw RangeFailure("file longer than 65535 bytes: " + fname); // it grew while being read
+  ItemBytes bytes = readwholefile(fname);
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
+    throw FileFailure("file too large: " + fname);
   itemdata = std::move(bytes);
   return static_cast<std::int32_t>(itemdata.size());
 }

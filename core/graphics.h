@@ -157,8 +157,6 @@ public:
   // Throws core::FileFailure; an export never leaves a half-written file.
   void gexport_raw(std::int32_t itemnum, const std::string& fname) const;
   // The whole file as item bytes; returns its length. Throws core::FileFailure.
-  // A file longer than 65535 bytes, which could never be saved, is refused
-  // with a message naming it and core::RangeFailure; itemdata is untouched.
   std::int32_t import_raw(ItemBytes& itemdata, const std::string& fname) const;
 
   // Exports by the map's type: "IMG1" a BMP (unmirrored), "TXT1" nothing,

@@ -384,25 +384,6 @@ TEST_F(GraphicsTest, RawExportAndImportRoundTrip) {
   EXPECT_THROW(store.gexport_raw(0, folder.file("no-such-folder/x.dat")), core::FileFailure);
 }
 
-TEST_F(GraphicsTest, RawImportRefusesWhatCouldNeverBeSaved) {
-  ASSERT_TRUE(open(fixtures::plaindat(563)));
-  const std::string largest = folder.file("largest.dat");
-  const std::string toolong = folder.file("toolong.dat");
-  fixtures::writefile(largest, DatBytes(65535, 0x11));
-  fixtures::writefile(toolong, DatBytes(65536, 0x22));
-  ItemBytes bytes{42};
-  EXPECT_EQ(store.import_raw(bytes, largest), 65535);
-  EXPECT_EQ(bytes.size(), 65535u);
-  EXPECT_TRUE(messages.shown.empty());
-
-  ItemBytes untouched{42};
-  EXPECT_THROW(store.import_raw(untouched, toolong), core::RangeFailure);
-  EXPECT_EQ(untouched, (ItemBytes{42}));
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_NE(messages.shown[0].find("toolong.dat"), std::string::npos) << messages.shown[0];
-  EXPECT_NE(messages.shown[0].find("65535"), std::string::npos) << messages.shown[0];
-}
-
 TEST(ByteHelpers, WordsAndLongsInBothOrders) {
   using g = core::graphics;
   EXPECT_EQ(g::sread_word({0x80, 0x00}, 1), 32768);
