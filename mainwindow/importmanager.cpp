@@ -94,6 +94,10 @@ ImportManager::ImportManager()
     : ui::Window("ImportManager", "Import/Export Manager", ui::Border::fixedsingle, windowwidth,
                  windowheight) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The designer's 8-point font, for which the controls are sized.
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
   CGFileList = new ui::MultiList(this, "CGFileList", 5);
   ui::placetwips(CGFileList, 120, 120, 10320, 6705);
   // The first three columns as designed; type-free name and file share the rest.
@@ -101,7 +105,9 @@ ImportManager::ImportManager()
   ST10 = new QLabel(QStringLiteral("work directory:"), this);
   ST10->setObjectName("ST(10)");
   ST10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  ui::placetwips(ST10, 120, 6960, 1095, 255);
+  // Right-aligned against the box; grown to the left, since this platform's
+  // font is wider than the designer's.
+  ST10->setGeometry(0, ui::twipstopixels(6960), ui::twipstopixels(1320) - 4, ui::twipstopixels(255));
   GWorkDirectory = new ui::TextBox(this, "GWorkDirectory");
   ui::placetwips(GWorkDirectory, 1320, 6960, 7335, 285);
   Refresh = button(this, "Refresh", "Set Directory", 8760, 6960, 1695);
