@@ -343,9 +343,10 @@ void graphics::drawgrect(HDC dst, std::int32_t grectnum, std::int32_t GraphicNum
   GraphicRectGeometry rect;
   try {
     rect = graphicrects->graphicrectgeometry(grectnum);
-  } catch (...) {
+  } catch (const IndexFailure&) {
+    // A rectangle number outside the table draws nothing, like an item without a picture.
     gMirrored = 0;
-    throw;
+    return;
   }
   drawgrect(dst, rect, GraphicNum, TransparentPixel, percent);
 }

@@ -357,7 +357,9 @@ TEST_F(DrawTest, GraphicRectangleByNumberFromTheRegisteredTable) {
   store.drawgrect(target.dc, 5, -1, 15, 100);
   EXPECT_EQ(target.at(1, 0), colour(3));
   store.setmirrored(1);
-  EXPECT_THROW(store.drawgrect(target.dc, 6, -1, 15, 100), core::IndexFailure);
+  Target untouched(3, 1);
+  store.drawgrect(untouched.dc, 6, -1, 15, 100); // no such rectangle: nothing drawn, no failure
+  EXPECT_EQ(untouched.at(1, 0), 0u);
   EXPECT_EQ(store.gMirrored, 0);
   store.setgraphicrects(nullptr);
 }
