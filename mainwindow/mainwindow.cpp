@@ -6,7 +6,9 @@
 #include "core/progresswindow.h"
 #include "core/startup.h"
 #include "mainwindow/checkingwindow.h"
+#include "mainwindow/graphiceditor.h"
 #include "mainwindow/hexeditor.h"
+#include "mainwindow/importmanager.h"
 #include "mainwindow/itempopup.h"
 #include "mainwindow/itemlistlayout.h"
 #include "mainwindow/objectnameexport.h"
@@ -238,6 +240,7 @@ void MainWindow::buildmenus() {
   connect(entry("CheckGraphicSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::graphicsizes); });
   connect(entry("CheckItemSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::itemsizes); });
   connect(entry("CheckAll"), &QAction::triggered, this, [] { runchecks(CheckKind::all); });
+  connect(entry("ImportManager"), &QAction::triggered, this, [] { showimportmanager(); });
   connect(entry("ExportIMG1"), &QAction::triggered, this, [this] { popupentry(exportimg1); });
   connect(entry("ExportRAW"), &QAction::triggered, this, [this] { popupentry(exportraw); });
   connect(entry("ImportRAW"), &QAction::triggered, this, [this] { popupentry(importraw); });
@@ -396,7 +399,9 @@ void MainWindow::ItemList_DblClick() {
   const std::string type = core::themapfile().gettype(i);
   if (type == "TXT1")
     opentexteditor(i);
-  else if (type != "IMG1")
+  else if (type == "IMG1")
+    opengraphiceditor(i);
+  else
     openhexeditor(i);
 }
 
