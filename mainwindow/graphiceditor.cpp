@@ -5,6 +5,7 @@
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "mainwindow/bmpimport.h"
+#include "mainwindow/itempopup.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/centredlabel.h"
 #include "platform/ui/codepage.h"
@@ -45,14 +46,6 @@ QPushButton* button(QWidget* parent, const char* name, int lefttwips) {
   made->setObjectName(QString::fromLatin1(name));
   ui::placetwips(made, lefttwips, buttontop, buttonwidth, buttonheight);
   return made;
-}
-
-// A map name may hold characters that would change the chosen folder.
-QString safename(QString name) {
-  for (QChar& c : name)
-    if (c == QLatin1Char('/') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-      c = QLatin1Char('_');
-  return name;
 }
 
 } // namespace
@@ -198,8 +191,9 @@ void GraphicEditor::generatepixelarray() {
 }
 
 QString GraphicEditor::proposedfilename() const {
-  return QString::fromStdString(core::blankednumber(itemnum)) + QLatin1Char(' ') +
-         safename(ui::fromcp1252(core::themapfile().getname(itemnum))) + QStringLiteral(".bmp");
+  // A map name may hold characters that would change the chosen folder.
+  return safefilename(QString::fromStdString(core::blankednumber(itemnum)) + QLatin1Char(' ') +
+                      ui::fromcp1252(core::themapfile().getname(itemnum)) + QStringLiteral(".bmp"));
 }
 
 void GraphicEditor::Ok_Click() {
@@ -223,9 +217,8 @@ void GraphicEditor::Export_Click() {
     // The stored item, not the window's copy.
     core::thegraphics().gexport_img1(itemnum, chosen->toUtf8().toStdString(), 0);
   } catch (const std::exception& failure) {
-    ui::msgbox(
-        QStringLiteral("Could not write file %1.\r\n%2").arg(*chosen, QString::fromUtf8(failure.what())),
-        ui::MessageIcon::exclamation);
+    // The old file stays as it was; the user learns which one was not written.
+    reportwritefailure(*chosen, failure.what());
   }
 }
 

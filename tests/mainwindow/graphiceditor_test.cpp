@@ -378,6 +378,23 @@ TEST_F(GraphicEditorTest, FailedImportsLeaveTheCopyAsItWas) {
   EXPECT_EQ(store().getgitemsize(pictureitem), beforelen);
 }
 
+TEST_F(GraphicEditorTest, OkThatTheStoreRefusesKeepsTheWindowAndItsCopy) {
+  // Item 559's table cannot read a picture's few bytes.
+  GraphicEditor* editor = open(559);
+  const core::ItemBytes before = store().getgitemdata(559);
+  answer(qpath(writefile("white.bmp", bmpfile(1, 1, 24, {rgb(255, 255, 255)}))));
+  editor->Import->click();
+  const core::ItemBytes imported = editor->itemdata;
+  QPointer<GraphicEditor> kept = editor;
+  editor->Ok->click();
+  qtapp().sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(kept.isNull());
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->itemdata, imported);
+  EXPECT_EQ(store().getgitemdata(559), before);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(GraphicEditorTest, ExportWritesTheStoredItemNotTheImportedCopy) {
   GraphicEditor* editor = open(pictureitem);
   const std::vector<COLORREF> white = {rgb(255, 255, 255)};
