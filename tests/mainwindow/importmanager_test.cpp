@@ -323,7 +323,7 @@ TEST_F(ImportManagerTest, OneWindowThatANewFileHidesAndTheMenuFillsAgain) {
   ASSERT_EQ(core::thegraphics().numitems, 570);
   EXPECT_FALSE(manager->isVisible());
 
-  EXPECT_EQ(mainwindow::showimportmanager(), manager);
+  window->entry("ImportManager")->trigger();
   EXPECT_TRUE(manager->isVisible());
   EXPECT_EQ(manager->CGFileList->listcount(), 570);
   EXPECT_EQ(manager->WorkDirectory, QString::fromStdString(core::apppath()) + "/work/");
