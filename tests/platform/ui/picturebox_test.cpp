@@ -2,10 +2,14 @@
 
 #include "qtapp.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 
