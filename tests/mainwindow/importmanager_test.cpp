@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace mainwindowtests {
@@ -246,6 +247,7 @@ TEST_F(ImportManagerTest, AFailedImportStopsTheRunAndNamesItsFile) {
     const char* what;
     int item;
     std::function<void(const QString&)> write;
+    bool goneafterlisting = false; // removed between listing and import
   };
   const Case cases[] = {
       {"a picture wider than 320", firstpicture,
@@ -257,6 +259,7 @@ TEST_F(ImportManagerTest, AFailedImportStopsTheRunAndNamesItsFile) {
       {"bytes item 559 cannot read", 559, [](const QString& p) { writebytes(p, core::ItemBytes(10, 0)); }},
       {"more bytes than an item holds", 9,
        [](const QString& p) { writebytes(p, core::ItemBytes(70000, 1)); }},
+      {"a listed file that has gone", 9, [](const QString& p) { writebytes(p, {1}); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -267,6 +270,8 @@ TEST_F(ImportManagerTest, AFailedImportStopsTheRunAndNamesItsFile) {
     c.write(work + failing);
     writebytes(work + "0562 after.dat", {5, 6, 2});
     manager->makeimportlist();
+    if (c.goneafterlisting)
+      QFile::remove(work + failing);
     const core::ItemBytes before = core::thegraphics().getgitemdata(c.item);
     const core::ItemBytes last = core::thegraphics().getgitemdata(lastitem);
     messages.clear();
