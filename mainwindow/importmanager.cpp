@@ -274,8 +274,10 @@ void ImportManager::importrows(const std::vector<int>& rows) {
 bool ImportManager::importitem(int item, const QString& filename) {
   const QString path = WorkDirectory + filename;
   const auto stopped = [&](const QString& reason) {
-    stoprun(
-        QStringLiteral("Import stopped at %1; the files before it were imported.\r\n%2").arg(path, reason));
+    QString text = QStringLiteral("Import stopped at %1; the files before it were imported.").arg(path);
+    if (!reason.isEmpty())
+      text += QStringLiteral("\r\n") + reason;
+    stoprun(text);
     return false;
   };
   try {
@@ -295,8 +297,9 @@ bool ImportManager::importitem(int item, const QString& filename) {
       bytes = store.encode_img1(generatepixelarray(picture), picture.width(), picture.height());
       rebuild = PictureRebuild::always;
     }
+    // A refusal has told its reason already.
     if (!storeitembytes(item, bytes, rebuild))
-      return stopped(QStringLiteral("Item %1 was not changed.").arg(item));
+      return stopped(QString());
     return true;
   } catch (const std::exception& failure) {
     return stopped(QString::fromUtf8(failure.what()));
