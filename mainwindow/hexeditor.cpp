@@ -65,8 +65,8 @@ std::string hexdump(const core::ItemBytes& bytes, std::int32_t length) {
 }
 
 HexEditor::HexEditor()
-    : ui::Window(QStringLiteral("HexEditor"), QStringLiteral("Hex Editor"), ui::Border::fixedsingle, clientwidth,
-                 clientheight),
+    : ui::Window(QStringLiteral("HexEditor"), QStringLiteral("Hex Editor"), ui::Border::fixedsingle,
+                 clientwidth, clientheight),
       dlg(this) {
   setAttribute(Qt::WA_DeleteOnClose);
   Contents = new ui::TextView(this, QStringLiteral("Contents"), ui::Pitch::fixed);

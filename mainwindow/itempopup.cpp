@@ -32,16 +32,6 @@ std::optional<QString> chosen(std::optional<QString> answer) {
 
 } // namespace
 
-QString safefilename(const QString& name) {
-  if (name == QLatin1String(".") || name == QLatin1String(".."))
-    return QString(name.size(), QLatin1Char('_'));
-  QString safe = name;
-  for (QChar& c : safe)
-    if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
-      c = QLatin1Char('_');
-  return safe;
-}
-
 QString itemfilename(std::int32_t item, const QString& extension) {
   return safefilename(QString::fromStdString(core::zeropad(item, 4)) + QLatin1Char(' ') +
                       ui::fromcp1252(core::themapfile().getname(item)) + extension);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/filesystem.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,10 +14,8 @@ namespace mainwindow {
 
 class HexEditor;
 
-// A file name made from an item-map name that stays in the folder it is
-// joined to: "/" and control characters become "_", and a whole name of "."
-// or ".." becomes as many "_".
-QString safefilename(const QString& name);
+// File names made from item-map names stay in the folder they are joined to.
+using ui::safefilename;
 
 // "0012 [Kind] Name.bmp": the 4-digit item number, a blank, the map name and
 // the extension, made safe.

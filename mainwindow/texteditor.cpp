@@ -36,8 +36,8 @@ std::string decodetxt1(const core::ItemBytes& bytes, std::int32_t length) {
 }
 
 TextEditor::TextEditor()
-    : ui::Window(QStringLiteral("TextEditor"), QStringLiteral("Text Editor"), ui::Border::fixedsingle, clientwidth,
-                 clientheight) {
+    : ui::Window(QStringLiteral("TextEditor"), QStringLiteral("Text Editor"), ui::Border::fixedsingle,
+                 clientwidth, clientheight) {
   setAttribute(Qt::WA_DeleteOnClose);
   Text = new ui::TextView(this, QStringLiteral("Text"));
   ui::placetwips(Text, 120, 120, 4215, 4215);

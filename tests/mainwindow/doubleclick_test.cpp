@@ -23,9 +23,9 @@ protected:
   // Press, release and double-click on the row, as the user does.
   void doubleclick(int row) {
     window->ItemList->settopindex(row);
-    const QPoint at =
-        window->ItemList->visualItemRect(window->ItemList->topLevelItem(row)).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    const QPoint at = window->ItemList->visualItemRect(window->ItemList->topLevelItem(row)).center();
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
       QMouseEvent event(type, at, window->ItemList->viewport()->mapToGlobal(at), Qt::LeftButton,
                         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(window->ItemList->viewport(), &event);
@@ -59,10 +59,8 @@ TEST_F(DoubleClickTest, OpensTheViewOfTheItemsType) {
     int row;
     const char* window;
   } cases[] = {
-      {textitem, "TextEditor"},
-      {pictureitem, "GraphicEditor"},
-      {sounditem, "HexEditor"},
-      {plainitem, "HexEditor"},
+      {textitem, "TextEditor"}, {pictureitem, "GraphicEditor"},
+      {sounditem, "HexEditor"}, {plainitem, "HexEditor"},
       {563, "HexEditor"},
   };
   for (const auto& c : cases) {
@@ -103,8 +101,9 @@ TEST_F(DoubleClickTest, EveryDoubleClickOpensAnotherView) {
 
 TEST_F(DoubleClickTest, NoRowNoView) {
   window->ItemList->setlistindex(-1);
-  QMouseEvent event(QEvent::MouseButtonDblClick, QPoint(5, 5), window->ItemList->viewport()->mapToGlobal(QPoint(5, 5)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent event(QEvent::MouseButtonDblClick, QPoint(5, 5),
+                    window->ItemList->viewport()->mapToGlobal(QPoint(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(window->ItemList->viewport(), &event);
   EXPECT_TRUE(views("HexEditor").empty());
   EXPECT_TRUE(views("TextEditor").empty());

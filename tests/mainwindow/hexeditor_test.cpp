@@ -30,13 +30,9 @@ TEST(HexDump, LinesOfSixteenBytesAfterTheirOffset) {
       {"empty", {}, 0, "0000 :: "},
       {"one short line, a blank after the last byte", {0x01, 0xAB, 0x10}, 3, "0000 :: 01 AB 10 "},
       {"small values get a leading zero", {0x0A, 0x00, 0xFF}, 3, "0000 :: 0A 00 FF "},
-      {"exactly 16 bytes end with the next offset alone",
-       counting(16),
-       16,
+      {"exactly 16 bytes end with the next offset alone", counting(16), 16,
        "0000 :: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\r\n0010 :: "},
-      {"the 17th byte starts line 0010",
-       counting(17),
-       17,
+      {"the 17th byte starts line 0010", counting(17), 17,
        "0000 :: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\r\n0010 :: 10 "},
       {"only as many bytes as the size says", {0x01, 0x02, 0x03}, 2, "0000 :: 01 02 "},
       {"never past the last byte", {0x01}, 5, "0000 :: 01 "},
@@ -205,7 +201,7 @@ TEST_F(HexEditorTest, OkOfBytesThatCannotBeStoredKeepsTheWindowAndTheItem) {
     int item;
     std::size_t length;
   } cases[] = {
-      {559, 100},   // shorter than the object table
+      {559, 100},         // shorter than the object table
       {plainitem, 65536}, // more than a size word holds
   };
   for (const auto& c : cases) {

@@ -13,24 +13,6 @@
 namespace mainwindowtests {
 namespace {
 
-TEST(SafeFileName, CharactersThatWouldLeaveTheFolderAreReplaced) {
-  const struct {
-    QString name;
-    QString safe;
-  } cases[] = {
-      {"0012 [Doors] Portcullis.dat", "0012 [Doors] Portcullis.dat"},
-      {"0012 [a/b] c.dat", "0012 [a_b] c.dat"},
-      {"../../etc", ".._.._etc"},
-      {QString("x") + QChar(0x01) + QChar(0x7F) + QChar(0x9B) + "y", "x___y"}, // C0, DEL, C1
-      {".", "_"},
-      {"..", "__"},
-      {"...", "..."},
-      {"a\\b", "a\\b"}, // a plain character on this platform
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(mainwindow::safefilename(c.name), c.safe) << c.name.toStdString();
-}
-
 class ItemPopupTest : public MainWindowTest {
 protected:
   void SetUp() override {
@@ -149,7 +131,9 @@ TEST_F(ItemPopupTest, PictureExportWritesABitmapOfTheItem) {
   choose(pictureitem, "ExportIMG1");
   const core::ItemBytes bmp = fixtures::readfile(path("picture.bmp"));
   ASSERT_GE(bmp.size(), 26u);
-  auto le32 = [&](std::size_t at) { return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24; };
+  auto le32 = [&](std::size_t at) {
+    return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24;
+  };
   EXPECT_EQ(bmp[0], 'B');
   EXPECT_EQ(bmp[1], 'M');
   EXPECT_EQ(le32(18), 16); // width
