@@ -208,6 +208,19 @@ TEST_F(ItemPopupTest, AnExportThatCannotBeWrittenNamesTheFile) {
   }
 }
 
+TEST_F(ItemPopupTest, APictureThatDoesNotDecodeExportsNothingAndEndsSilently) {
+  core::thegraphics().setgitemdata(pictureitem, {
+                                                    0x00, 0x01,       // width 1
+                                                    0x00, 0x01,       // height 1
+                                                    0xC0, 0xFF, 0xFF, // a run of 65536 pixels
+                                                });
+  core::thegraphics().setgitemsize(pictureitem, 7);
+  answer(target("picture.bmp"));
+  choose(pictureitem, "ExportIMG1");
+  EXPECT_FALSE(std::filesystem::exists(path("picture.bmp")));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ItemPopupTest, ViewAsRawOpensAHexViewOfAnyItem) {
   choose(pictureitem, "ViewasRAW");
   mainwindow::HexEditor* view = nullptr;
