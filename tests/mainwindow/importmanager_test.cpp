@@ -212,8 +212,8 @@ TEST_F(ImportManagerTest, ImportSelectedTakesOnlySelectedRowsWithAFile) {
 }
 
 TEST_F(ImportManagerTest, FileEndingAndItemTypeChooseTheRoad) {
-  // A picture file for a picture item, its ending in capitals.
-  // 24 bits a pixel: colour 9 above colour 2, each a few steps off.
+  // A picture file for a picture item, its ending in capitals; 24 bits a
+  // pixel, colour 9 above colour 2, each a few steps off.
   QImage picture(40, 10, QImage::Format_RGB888);
   picture.fill(nearcolour(9));
   for (int y = 5; y < 10; ++y)
@@ -229,6 +229,10 @@ TEST_F(ImportManagerTest, FileEndingAndItemTypeChooseTheRoad) {
   for (std::size_t k = 0; k < large.size(); ++k)
     large[k] = static_cast<std::uint8_t>(k * 7);
   writebytes(work + "0008 large.dat", large);
+  // IMG1 bytes in a raw file for a picture item: stored as they are, and the
+  // picture rebuilt from them.
+  const core::ItemBytes smaller = core::encode_img1(testpixels(12, 6, 3), 12, 6);
+  writebytes(work + "0004 raw.dat", smaller);
   manager->makeimportlist();
   click(manager->ImportAll);
 
@@ -238,6 +242,8 @@ TEST_F(ImportManagerTest, FileEndingAndItemTypeChooseTheRoad) {
   EXPECT_EQ(core::thegraphics().getgitemdata(7), fixtures::readfile((work + "0007 raw.bmp").toStdString()));
   EXPECT_EQ(core::thegraphics().getgitemsize(8), 40000);
   EXPECT_EQ(core::thegraphics().getgitemdata(8), large);
+  EXPECT_EQ(core::thegraphics().getgitemdata(secondpicture), smaller);
+  EXPECT_EQ(core::thegraphics().getgbitmapwidth(secondpicture), 12);
 }
 
 TEST_F(ImportManagerTest, AFailedImportStopsTheRunAndNamesItsFile) {
