@@ -11,8 +11,8 @@ bool samewidths(const QFont& font) {
   return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
 }
 
-// Qt's text layout drops a code-0 character from what it draws; the control
-// picture for it keeps the text's shape visible.
+// A code-0 character has no glyph of its own; its control picture shows it
+// plainly, in the place it holds.
 constexpr char16_t shownnull = u'\u2400';
 } // namespace
 
