@@ -1,4 +1,5 @@
 #include "mainwindow/graphiceditor.h"
+#include "mainwindow/itemview.h"
 
 #include "core/failures.h"
 #include "core/graphics.h"
@@ -256,13 +257,9 @@ void GraphicEditor::Import_Click() {
 }
 
 GraphicEditor* opengraphiceditor(std::int32_t item) {
-  if (item < 0 || item >= core::thegraphics().numitems)
-    return nullptr;
-  auto* editor = new GraphicEditor;
-  editor->itemnum = static_cast<std::int16_t>(item);
-  editor->init();
-  editor->showmodeless();
-  editor->Cancel->setFocus();
+  GraphicEditor* editor = openitemview<GraphicEditor>(item);
+  if (editor)
+    editor->Cancel->setFocus();
   return editor;
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/hexeditor.h"
+#include "mainwindow/itemview.h"
 
 #include "core/failures.h"
 #include "core/graphics.h"
@@ -143,17 +144,6 @@ void HexEditor::Import_Click() {
   init_contents();
 }
 
-HexEditor* openhexeditor(std::int32_t i) {
-  auto* view = new HexEditor();
-  view->itemnum = static_cast<std::int16_t>(i);
-  try {
-    view->init();
-  } catch (const core::Failure&) {
-    delete view; // no such item in the open file
-    return nullptr;
-  }
-  view->showmodeless();
-  return view;
-}
+HexEditor* openhexeditor(std::int32_t i) { return openitemview<HexEditor>(i); }
 
 } // namespace mainwindow

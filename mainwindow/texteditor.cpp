@@ -1,4 +1,5 @@
 #include "mainwindow/texteditor.h"
+#include "mainwindow/itemview.h"
 
 #include "core/failures.h"
 #include "core/graphics.h"
@@ -55,17 +56,6 @@ void TextEditor::init() {
   Text->settext(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-TextEditor* opentexteditor(std::int32_t i) {
-  auto* view = new TextEditor();
-  view->itemnum = static_cast<std::int16_t>(i);
-  try {
-    view->init();
-  } catch (const core::Failure&) {
-    delete view; // no such item in the open file
-    return nullptr;
-  }
-  view->showmodeless();
-  return view;
-}
+TextEditor* opentexteditor(std::int32_t i) { return openitemview<TextEditor>(i); }
 
 } // namespace mainwindow
