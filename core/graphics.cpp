@@ -124,10 +124,11 @@ bool graphics::readinto() {
           debuglog("decompressing item #" + blankednumber(i));
           lzwbuffer() = item.data;
           item.data = decompress();
-          // A damaged stream that expands to another length would break the
-          // store's sizes and the next save; such a file is refused.
-          if (static_cast<std::int64_t>(item.data.size()) != item.size)
+          // A damaged stream may expand to another length: the bytes decide
+          // the size, so that a save never writes an item short.
+          if (item.data.size() > static_cast<std::size_t>(INT32_MAX))
             return false;
+          item.size = static_cast<std::int32_t>(item.data.size());
         }
       }
       return true;

@@ -179,6 +179,20 @@ TEST_F(GraphicsTest, CompressedItemsAreExpandedAndEqualSizesTakenAsTheyAre) {
   EXPECT_EQ(table(558).loaded, (ItemBytes{0x58, 0x58, 0x58, 0x58}));
 }
 
+TEST_F(GraphicsTest, StreamExpandingToAnotherLengthTakesTheExpandedLengthAsItsSize) {
+  fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  dat.items[3] = fakecompressed({1, 2}); // expands to 4 bytes
+  dat.items[3].expandedsize = 5;         // but the size table says 5
+  ASSERT_TRUE(open(dat));
+  EXPECT_EQ(store.getgitemdata(3), (ItemBytes{1, 1, 2, 2}));
+  EXPECT_EQ(store.getgitemsize(3), 4);
+  // The save writes the item whole with its real size.
+  store.File = folder.file("saved.dat");
+  store.gsave();
+  ASSERT_TRUE(openbytes(fixtures::readfile(store.File), "reopened.dat"));
+  EXPECT_EQ(store.getgitemdata(3), (ItemBytes{1, 1, 2, 2}));
+}
+
 struct BrokenFile {
   const char* what;
   std::function<DatBytes()> bytes;
@@ -207,8 +221,6 @@ TEST_F(GraphicsTest, FailedOpenLeavesTheEarlierFileAsItWas) {
       {"too few items for the tables", [] { return fixtures::plaindat(561).bytes(); }},
       {"more than 32767 items", [] { DatBytes b{0x80, 0x00}; b.resize(2 + 4 * 32768, 0); return b; }},
       {"refused stream", with([](auto& dat) { dat.items[3] = fixtures::compresseditem({0x01, 0x02}, 9); })},
-      {"stream expanding to another length",
-       with([](auto& dat) { dat.items[3] = fakecompressed({1, 2}); dat.items[3].expandedsize = 5; })},
       {"table that does not decode", with([](auto& dat) { dat.items[560] = fixtures::plainitem({0xEE, 0}); })},
       {"item 556 beyond 32767 bytes",
        with([](auto& dat) { dat.items[556] = fixtures::plainitem(DatBytes(32768, 0x41)); })},

@@ -107,7 +107,7 @@ TEST_F(TobbleIfTest, OpenExpandsCompressedItemsThroughTheCodec) {
   EXPECT_EQ(store.getgitemdata(559), table);
   EXPECT_LT(store.getgitemsizecompressed(5), 300);
 
-  dat.items[6] = fixtures::compresseditem({0xFF, 0xFF, 0xFF}, 40); // not a stream
+  dat.items[6] = fixtures::compresseditem({}, 40); // an empty stream does not expand
   store.File = registry.folder.file("damaged.dat");
   fixtures::writefile(store.File, dat.bytes());
   EXPECT_FALSE(store.gread());
