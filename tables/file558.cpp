@@ -1,6 +1,7 @@
 #include "tables/file558.h"
 
 #include "core/failures.h"
+#include "tables/codecpass.h"
 #include "tables/rectcatalogue.h"
 
 #include <memory>
@@ -8,20 +9,6 @@
 namespace tables {
 
 namespace {
-
-// The two directions of the item codec behind one walk over the sections, so
-// that decode and encode cannot disagree on the layout.
-struct decoder {
-  tablecodec& codec;
-  void byte(std::uint8_t& b) { b = codec.read_byte(); }
-  void word(std::int32_t& w) { w = codec.read_int(); }
-};
-
-struct encoder {
-  tablecodec& codec;
-  void byte(std::uint8_t& b) { codec.write_byte(b); }
-  void word(std::int32_t& w) { codec.write_int(w); }
-};
 
 template <class V, class T, std::size_t N> void field(V& v, std::array<T, N>& slots);
 
@@ -253,19 +240,18 @@ tables::graphicrect& file558::graphicrect(std::int16_t n) {
 
 void file558::read() {
   itemloc = 1;
-  decoder visit{*this};
+  decodepass visit{*this};
   sections(visit);
-  trailingbytes.assign(itemdata.begin() + layoutsize, itemdata.end());
+  visit.tail(trailingbytes);
   initGraphicRectData();
 }
 
 void file558::update() {
   itemdata.clear();
   itemloc = 1;
-  encoder visit{*this};
+  encodepass visit{*this};
   sections(visit);
-  for (std::uint8_t b : trailingbytes)
-    write_byte(b);
+  visit.tail(trailingbytes);
   store.setgitemsize(number, static_cast<std::int32_t>(itemdata.size()));
   store.setgitemdata(number, itemdata);
 }

@@ -1,32 +1,10 @@
 #include "tables/file559.h"
 
+#include "tables/codecpass.h"
+
 namespace tables {
 
 namespace {
-
-// A decode pass: every field of the layout, in item order, read into its member.
-struct reading {
-  tablecodec& codec;
-
-  void byte(std::uint8_t& b) { b = codec.read_byte(); }
-  void word(std::int32_t& w) { w = codec.read_int(); }
-  void tail(core::ItemBytes& rest) {
-    rest.assign(codec.itemdata.begin() + (codec.itemloc - 1), codec.itemdata.end());
-    codec.itemloc = static_cast<std::int32_t>(codec.itemdata.size()) + 1;
-  }
-};
-
-// An encode pass over the same fields in the same order.
-struct writing {
-  tablecodec& codec;
-
-  void byte(std::uint8_t b) { codec.write_byte(b); }
-  void word(std::int32_t w) { codec.write_int(w); }
-  void tail(const core::ItemBytes& rest) {
-    for (std::uint8_t b : rest)
-      codec.write_byte(b);
-  }
-};
 
 template <class Pass, class T, std::size_t Rows> void bytes(Pass& pass, std::array<T, Rows>& table) {
   for (auto& b : table)
@@ -173,14 +151,14 @@ template <class Pass> void file559::transfer(Pass& pass) {
 
 void file559::read() {
   itemloc = 1;
-  reading pass{*this};
+  decodepass pass{*this};
   transfer(pass);
 }
 
 void file559::update() {
   itemdata.clear();
   itemloc = 1;
-  writing pass{*this};
+  encodepass pass{*this};
   transfer(pass);
   store_.setgitemsize(item, static_cast<std::int32_t>(itemdata.size()));
   store_.setgitemdata(item, itemdata);

@@ -2,6 +2,7 @@
 
 #include "core/failures.h"
 #include "core/messages.h"
+#include "tables/codecpass.h"
 
 #include <string>
 
@@ -16,13 +17,8 @@ const file560*& livetable() {
 
 constexpr std::int16_t attacks = 44;
 
-// A decode pass: every field of the layout in item order is read into its
-// member.
-struct reading {
-  tablecodec& codec;
-
-  void byte(std::uint8_t& b) { b = codec.read_byte(); }
-  void word(std::int32_t& w) { w = codec.read_int(); }
+// Item 560 adds the byte form of Defense and the name block to the passes.
+struct reading : decodepass {
   void defense(std::int16_t& d) {
     const std::uint8_t b = codec.read_byte();
     d = static_cast<std::int16_t>(b > 128 ? b - 256 : b);
@@ -40,18 +36,9 @@ struct reading {
         table.row(counter).name.push_back(static_cast<char>(b));
     }
   }
-  void tail(core::ItemBytes& rest) {
-    rest.assign(codec.itemdata.begin() + (codec.itemloc - 1), codec.itemdata.end());
-    codec.itemloc = static_cast<std::int32_t>(codec.itemdata.size()) + 1;
-  }
 };
 
-// An encode pass over the same fields in the same order.
-struct writing {
-  tablecodec& codec;
-
-  void byte(std::uint8_t b) { codec.write_byte(b); }
-  void word(std::int32_t w) { codec.write_int(w); }
+struct writing : encodepass {
   void defense(std::int16_t d) {
     const std::int32_t b = d < 0 ? d + 256 : d;
     if (b < 0 || b > 255)
@@ -70,10 +57,6 @@ struct writing {
     }
     for (; written < file560::nameblocksize; ++written)
       codec.write_byte(0);
-  }
-  void tail(const core::ItemBytes& rest) {
-    for (std::uint8_t b : rest)
-      codec.write_byte(b);
   }
 };
 
@@ -171,7 +154,7 @@ template <class Pass> void file560::transfer(Pass& pass) {
 
 void file560::read() {
   itemloc = 1;
-  reading pass{*this};
+  reading pass{{*this}};
   transfer(pass);
 }
 
@@ -186,7 +169,7 @@ void file560::update() {
                       std::to_string(total) + "/300");
     return;
   }
-  writing pass{*this};
+  writing pass{{*this}};
   transfer(pass);
   store_.setgitemsize(item, static_cast<std::int32_t>(itemdata.size()));
   store_.setgitemdata(item, itemdata);

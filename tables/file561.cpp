@@ -2,6 +2,7 @@
 
 #include "core/failures.h"
 #include "tables/buttonnames.h"
+#include "tables/codecpass.h"
 
 #include <memory>
 
@@ -10,18 +11,6 @@ namespace tables {
 namespace {
 
 constexpr int firstblock = 28;
-
-struct decoder {
-  tablecodec& codec;
-  void byte(std::uint8_t& b) { b = codec.read_byte(); }
-  void word(std::int32_t& w) { w = codec.read_int(); }
-};
-
-struct encoder {
-  tablecodec& codec;
-  void byte(std::uint8_t& b) { codec.write_byte(b); }
-  void word(std::int32_t& w) { codec.write_int(w); }
-};
 
 template <class V> void entry(V& v, csbbutton& b) {
   for (std::int32_t* w : {&b.word0, &b.x1, &b.x2, &b.y1, &b.y2, &b.button})
@@ -50,7 +39,7 @@ template <class Visitor> void file561::sections(Visitor& visit) {
 void file561::read() {
   extrabuttoncount = itemdata.size() == shortsize ? 120 : 124;
   itemloc = 1;
-  decoder visit{*this};
+  decodepass visit{*this};
   sections(visit);
   // A short item has no buttons 149..152: show them empty rather than with
   // the numbers of a file decoded earlier.
@@ -58,17 +47,16 @@ void file561::read() {
     tables::csbbutton& b = csbbuttons[static_cast<std::size_t>(k)];
     b.word0 = b.x1 = b.x2 = b.y1 = b.y2 = b.button = 0;
   }
-  trailingbytes.assign(itemdata.begin() + (itemloc - 1), itemdata.end());
+  visit.tail(trailingbytes);
   initcsbbuttonnames();
 }
 
 void file561::update() {
   itemdata.clear();
   itemloc = 1;
-  encoder visit{*this};
+  encodepass visit{*this};
   sections(visit);
-  for (std::uint8_t b : trailingbytes)
-    write_byte(b);
+  visit.tail(trailingbytes);
   store.setgitemsize(number, static_cast<std::int32_t>(itemdata.size()));
   store.setgitemdata(number, itemdata);
 }

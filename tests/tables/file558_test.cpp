@@ -2,25 +2,19 @@
 
 #include "core/failures.h"
 #include "tests/tables/fakeitemstore.h"
+#include "tests/tables/itembytes.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <random>
 
 using tables::file558;
 
 namespace {
 
 // Random contents in every field: all 8-bit values and all words are legal.
-core::ItemBytes randomitem(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  core::ItemBytes bytes(size);
-  for (auto& b : bytes)
-    b = static_cast<std::uint8_t>(random());
-  return bytes;
-}
+using tabletest::randomitem;
 
 struct File558 : ::testing::Test {
   tabletest::FakeItemStore store;
@@ -31,7 +25,7 @@ struct File558 : ::testing::Test {
 };
 
 int word(const core::ItemBytes& bytes, std::size_t offset) {
-  return bytes[offset] * 256 + bytes[offset + 1];
+  return tabletest::wordat(bytes, offset);
 }
 
 } // namespace

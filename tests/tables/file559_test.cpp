@@ -2,29 +2,18 @@
 
 #include "core/failures.h"
 #include "tests/tables/fakeitemstore.h"
+#include "tests/tables/itembytes.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 
 namespace {
 
 using tables::file559;
 using tabletest::FakeItemStore;
-
-// Every byte random, so each field of the layout holds its own value.
-core::ItemBytes randomitem(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  core::ItemBytes bytes(size);
-  for (auto& b : bytes)
-    b = static_cast<std::uint8_t>(random());
-  return bytes;
-}
-
-std::int32_t wordat(const core::ItemBytes& bytes, std::size_t offset) {
-  return bytes[offset] * 256 + bytes[offset + 1];
-}
+using tabletest::randomitem;
+using tabletest::wordat;
 
 TEST(File559, DecodesAndEncodesEveryByteOfTheLayout) {
   FakeItemStore store;

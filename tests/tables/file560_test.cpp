@@ -3,6 +3,7 @@
 #include "core/failures.h"
 #include "core/messages.h"
 #include "tests/tables/fakeitemstore.h"
+#include "tests/tables/itembytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,14 @@ namespace {
 
 using tables::file560;
 using tabletest::FakeItemStore;
+using tabletest::wordat;
 
 constexpr std::size_t nameblock = 372; // offset of the 300-byte name block
 
 // Random bytes in every field; the name block gets 44 random names that fit.
 core::ItemBytes randomitem(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  core::ItemBytes bytes(size);
-  for (auto& b : bytes)
-    b = static_cast<std::uint8_t>(random());
+  core::ItemBytes bytes = tabletest::randomitem(size, seed);
+  std::mt19937 random(seed + 1);
   std::fill(bytes.begin() + nameblock, bytes.begin() + nameblock + 300, 0);
   std::size_t at = nameblock;
   for (int k = 0; k < 44; ++k, ++at) // each name then its zero byte
@@ -36,10 +36,6 @@ core::ItemBytes withnameblock(core::ItemBytes bytes, const std::string& block) {
   std::fill(bytes.begin() + nameblock, bytes.begin() + nameblock + 300, 0);
   std::copy(block.begin(), block.end(), bytes.begin() + nameblock);
   return bytes;
-}
-
-std::int32_t wordat(const core::ItemBytes& bytes, std::size_t offset) {
-  return bytes[offset] * 256 + bytes[offset + 1];
 }
 
 // Records every message shown while it lives.

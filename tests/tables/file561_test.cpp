@@ -2,27 +2,21 @@
 
 #include "core/failures.h"
 #include "tests/tables/fakeitemstore.h"
+#include "tests/tables/itembytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <random>
 
 using tables::file561;
 
 namespace {
 
-core::ItemBytes randomitem(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  core::ItemBytes bytes(size);
-  for (auto& b : bytes)
-    b = static_cast<std::uint8_t>(random());
-  return bytes;
-}
+using tabletest::randomitem;
 
 int word(const core::ItemBytes& bytes, std::size_t offset) {
-  return bytes[offset] * 256 + bytes[offset + 1];
+  return tabletest::wordat(bytes, offset);
 }
 
 // Offset of button k's entry: 28 entries, 228 kept bytes, then the rest.

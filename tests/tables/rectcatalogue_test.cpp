@@ -1,11 +1,11 @@
 #include "tables/file558.h"
 
 #include "tests/tables/fakeitemstore.h"
+#include "tests/tables/itembytes.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <set>
 
 using tables::file558;
@@ -13,11 +13,7 @@ using tables::file558;
 namespace {
 
 core::ItemBytes patterneditem(std::uint8_t seed) {
-  core::ItemBytes bytes(file558::layoutsize);
-  std::mt19937 random(seed);
-  for (auto& b : bytes)
-    b = static_cast<std::uint8_t>(random());
-  return bytes;
+  return tabletest::randomitem(file558::layoutsize, seed);
 }
 
 struct RectCatalogue : ::testing::Test {
