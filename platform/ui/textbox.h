@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/textfield.h"
+#include "platform/ui/textfield.h"
 
 #include <QLineEdit>
 
@@ -16,13 +16,13 @@ class TextBox : public QLineEdit {
 public:
   TextBox(QWidget* parent, const QString& name);
 
-  core::TextField& field() { return field_; }
+  ui::TextField& field() { return field_; }
 
 signals:
   void Change();
 
 private:
-  class Field final : public core::TextField {
+  class Field final : public ui::TextField {
   public:
     explicit Field(TextBox& box) : box_(box) {}
     std::string text() const override;
