@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -51,7 +53,11 @@ void ProgressWindow::setmax(std::int16_t max) {
   barmax = max;
   lastupdate = 0;
   // A range of 0..0 would turn the bar into a busy indicator.
+  const int shown = ProgressA->value();
   ProgressA->setMaximum(max > 0 ? max : 1);
+  // Qt empties a bar whose value falls outside its new range; the bar keeps
+  // showing the last phase (at most full) until the new one moves it.
+  ProgressA->setValue(std::clamp(shown, 0, ProgressA->maximum()));
 }
 
 void ProgressWindow::setcurrent(std::int16_t position) {

@@ -70,6 +70,10 @@ TEST_F(ProgressWindowTest, SetMaxAloneMovesNothing) {
   window->setmax(100);
   EXPECT_EQ(window->barvalue(), 6);
   EXPECT_EQ(window->repaints(), repaints);
+  // A smaller maximum leaves the bar full, not emptied.
+  window->setmax(4);
+  EXPECT_EQ(window->barvalue(), 4);
+  EXPECT_EQ(window->repaints(), repaints);
 }
 
 TEST_F(ProgressWindowTest, IsTheDataCodesProgressWhileItLives) {
