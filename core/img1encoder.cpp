@@ -33,6 +33,17 @@ private:
   std::vector<std::uint8_t> nibbles_;
 };
 
+// A command whose count (1 to 65,536) takes a byte operand up to 256 and a
+// word operand above.
+void addcounted(NibbleList& nibbles, int bytecommand, int wordcommand, int data, std::size_t count) {
+  nibbles.add(count <= 256 ? bytecommand : wordcommand);
+  nibbles.add(data);
+  if (count <= 256)
+    nibbles.addbyte(count - 1);
+  else
+    nibbles.addword(count - 1);
+}
+
 void appendword(ItemBytes& out, std::int32_t value) {
   out.push_back(static_cast<std::uint8_t>(value >> 8));
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -67,29 +78,14 @@ ItemBytes encode_img1(const std::vector<std::uint8_t>& pixels, std::int32_t widt
         ++copy;
 
     if (copy > run) {
-      const std::uint8_t next = pixels[p + copy];
-      if (copy <= 256) {
-        nibbles.add(11);
-        nibbles.add(next);
-        nibbles.addbyte(copy - 1);
-      } else {
-        nibbles.add(15);
-        nibbles.add(next);
-        nibbles.addword(copy - 1);
-      }
+      addcounted(nibbles, 11, 15, pixels[p + copy], copy);
       p += copy + 1;
     } else {
       if (run <= 8) {
         nibbles.add(static_cast<int>(run - 1));
         nibbles.add(value);
-      } else if (run <= 256) {
-        nibbles.add(8);
-        nibbles.add(value);
-        nibbles.addbyte(run - 1);
       } else {
-        nibbles.add(12);
-        nibbles.add(value);
-        nibbles.addword(run - 1);
+        addcounted(nibbles, 8, 12, value, run);
       }
       p += run;
     }

@@ -162,46 +162,45 @@ HBITMAP itempictures::selectTemporaryBitmap(std::int32_t itemnum, bool mirror) {
   return reinterpret_cast<HBITMAP>(static_cast<std::uintptr_t>(handle));
 }
 
-void itempictures::opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy,
-                          const ColourTable& colours, bool mirror) {
+template <typename Draw> void itempictures::withbitmap(std::int32_t itemnum, bool mirror, Draw draw) {
   if (!memdc)
     return;
   HBITMAP bitmap = selectTemporaryBitmap(itemnum, mirror);
   if (!bitmap)
     return;
   HGDIOBJ previous = SelectObject(memdc, bitmap);
-  setcolours(memdc, colours);
-  if (copy == Copy::block)
-    BitBlt(dst, to.x, to.y, from.width, from.height, memdc, from.x, from.y, SRCCOPY);
-  else
-    StretchBlt(dst, to.x, to.y, to.width, to.height, memdc, from.x, from.y, from.width, from.height, SRCCOPY);
+  draw();
   SelectObject(memdc, previous);
+}
+
+void itempictures::blit(HDC dst, Area to, Area from, Copy copy, DWORD rop) const {
+  if (copy == Copy::block)
+    BitBlt(dst, to.x, to.y, from.width, from.height, memdc, from.x, from.y, rop);
+  else
+    StretchBlt(dst, to.x, to.y, to.width, to.height, memdc, from.x, from.y, from.width, from.height, rop);
+}
+
+void itempictures::opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy,
+                          const ColourTable& colours, bool mirror) {
+  withbitmap(itemnum, mirror, [&] {
+    setcolours(memdc, colours);
+    blit(dst, to, from, copy, SRCCOPY);
+  });
 }
 
 void itempictures::transparent(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy,
                                std::int32_t TransparentPixel, const ColourTable& colours, bool mirror) {
-  if (!memdc)
-    return;
-  HBITMAP bitmap = selectTemporaryBitmap(itemnum, mirror);
-  if (!bitmap)
-    return;
-  HGDIOBJ previous = SelectObject(memdc, bitmap);
-  auto pass = [&](DWORD rop) {
-    if (copy == Copy::block)
-      BitBlt(dst, to.x, to.y, from.width, from.height, memdc, from.x, from.y, rop);
-    else
-      StretchBlt(dst, to.x, to.y, to.width, to.height, memdc, from.x, from.y, from.width, from.height, rop);
-  };
-  // Mask: transparent pixels keep the destination, all others turn it black.
-  setcolours(memdc, masktable(TransparentPixel));
-  pass(SRCAND);
-  // Colours over the black; the transparent number adds nothing.
-  ColourTable painted = colours;
-  if (TransparentPixel >= 0 && TransparentPixel < palettes::colours)
-    painted[static_cast<std::size_t>(TransparentPixel)] = 0;
-  setcolours(memdc, painted);
-  pass(SRCPAINT);
-  SelectObject(memdc, previous);
+  withbitmap(itemnum, mirror, [&] {
+    // Mask: transparent pixels keep the destination, all others turn it black.
+    setcolours(memdc, masktable(TransparentPixel));
+    blit(dst, to, from, copy, SRCAND);
+    // Colours over the black; the transparent number adds nothing.
+    ColourTable painted = colours;
+    if (TransparentPixel >= 0 && TransparentPixel < palettes::colours)
+      painted[static_cast<std::size_t>(TransparentPixel)] = 0;
+    setcolours(memdc, painted);
+    blit(dst, to, from, copy, SRCPAINT);
+  });
 }
 
 void itempictures::drawbmp(HDC dst, std::int32_t itemnum, const ColourTable& colours, bool mirror) {

@@ -118,6 +118,10 @@ private:
   ITobblePic* newtobblepic();
   const Picture* picture(std::int32_t itemnum) const;
   void release(Picture& picture);
+  // Runs draw with the item's fresh bitmap selected into memdc, then selects
+  // the previous object back; nothing when there is no bitmap or context.
+  template <typename Draw> void withbitmap(std::int32_t itemnum, bool mirror, Draw draw);
+  void blit(HDC dst, Area to, Area from, Copy copy, DWORD rop) const;
   void opaque(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy, const ColourTable& colours,
               bool mirror);
   void transparent(HDC dst, std::int32_t itemnum, Area to, Area from, Copy copy,

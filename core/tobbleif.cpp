@@ -71,6 +71,18 @@ com::UniqueBstr bytestring(const ItemBytes& bytes) {
     throw Failure("out of memory");
   return text;
 }
+
+// One conversion of the sound codec, byte string in and out.
+ItemBytes convertsound(HRESULT (ITobbleWav::*conversion)(BSTR, BSTR*), const ItemBytes& bytes,
+                       const std::string& fallback) {
+  ITobbleWav& codec = wavcodec();
+  const com::UniqueBstr input = bytestring(bytes);
+  BSTR made = nullptr;
+  if (FAILED((codec.*conversion)(input.get(), &made)))
+    throwcodecfailure(fallback);
+  const com::UniqueBstr output(made);
+  return com::bytesfrombstr(output.get());
+}
 } // namespace
 
 HelperStatus createhelpers() {
@@ -132,24 +144,12 @@ ItemBytes decompress() { return lzwdecode(lzwbuffer()); }
 LzwDecoder setlzwdecoder(LzwDecoder decoder) { return std::exchange(replacement(), std::move(decoder)); }
 
 std::int32_t wavtosnd1(ItemBytes& data, std::int32_t) {
-  ITobbleWav& codec = wavcodec();
-  const com::UniqueBstr wave = bytestring(data);
-  BSTR made = nullptr;
-  if (FAILED(codec.MakeSnd1FromWav(wave.get(), &made)))
-    throwcodecfailure("Conversion from WAV to SND1 ERR!");
-  const com::UniqueBstr snd1(made);
-  data = com::bytesfrombstr(snd1.get());
+  data = convertsound(&ITobbleWav::MakeSnd1FromWav, data, "Conversion from WAV to SND1 ERR!");
   return static_cast<std::int32_t>(data.size());
 }
 
 ItemBytes snd1towav(const ItemBytes& snd1) {
-  ITobbleWav& codec = wavcodec();
-  const com::UniqueBstr sound = bytestring(snd1);
-  BSTR made = nullptr;
-  if (FAILED(codec.MakeWavFromSnd1(sound.get(), &made)))
-    throwcodecfailure("Conversion from SND1 to WAV ERR!");
-  const com::UniqueBstr wave(made);
-  return com::bytesfrombstr(wave.get());
+  return convertsound(&ITobbleWav::MakeWavFromSnd1, snd1, "Conversion from SND1 to WAV ERR!");
 }
 
 void releasehelpers() {
