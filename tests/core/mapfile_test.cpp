@@ -104,9 +104,14 @@ TEST(ShippedMap, CoversThe563ItemsWithTheirTypes) {
       EXPECT_EQ(map.gettype(i), "IMG1") << i;
     }
   }
-  EXPECT_EQ(map.gettype(21), "RAW");
-  EXPECT_EQ(map.gettype(533), "SND1");
-  EXPECT_EQ(map.gettype(538), "RAW");
+  // Program code that happens to parse as a picture is typed raw.
+  for (int i : {21, 538, 548})
+    EXPECT_EQ(map.gettype(i), "RAW") << i;
+  for (int i = 533; i <= 555; ++i) {
+    if (i != 538 && i != 548) {
+      EXPECT_EQ(map.gettype(i), "SND1") << i;
+    }
+  }
   EXPECT_EQ(map.gettype(556), "TXT1");
   for (int i = 557; i <= 562; ++i)
     EXPECT_NE(map.gettype(i), "IMG1") << i;
