@@ -29,7 +29,9 @@ void mapfile::read() {
   if (!in)
     throw FileFailure("cannot open the item map " + File);
   std::string line;
-  std::getline(in, line); // header
+  // A map without even its header line is cut short, not an empty map.
+  if (!std::getline(in, line))
+    throw FileFailure("item map " + File + ", line 1: no header line");
   std::int32_t handled = 0;
   while (handled < maxitems && std::getline(in, line)) {
     // A map saved with CR LF line ends reads the same as one with LF.

@@ -16,8 +16,9 @@ public:
   // Path of the map; set before read.
   std::string File;
 
-  // Reads File. Throws core::FileFailure when the file cannot be read or a
-  // line has fewer than five fields; itemcount then keeps its earlier value.
+  // Reads File. Throws core::FileFailure when the file cannot be read, has
+  // no header line or a line has fewer than five fields; itemcount then
+  // keeps its earlier value.
   void read();
 
   // Type word and display name of item i; "OOR" for a number outside the map.

@@ -87,8 +87,12 @@ TEST_F(MapFileTest, ShortLineFailsAndKeepsTheEarlierCount) {
   EXPECT_EQ(fresh.gettype(0), "OOR");
 }
 
-TEST_F(MapFileTest, MissingFileFails) {
+TEST_F(MapFileTest, MissingOrEmptyFileFails) {
   map.File = folder.file("absent.map");
+  EXPECT_THROW(map.read(), core::FileFailure);
+  EXPECT_EQ(map.itemcount(), 0);
+  map.File = folder.file("empty.map");
+  writemap(""); // not even the header line
   EXPECT_THROW(map.read(), core::FileFailure);
   EXPECT_EQ(map.itemcount(), 0);
 }
