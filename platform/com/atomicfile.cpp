@@ -131,6 +131,12 @@ std::uint8_t* AtomicFile::mapview(std::size_t size)
         fail("cannot map an empty view of");
         return nullptr;
     }
+    // Reserve the blocks now: a full disk must fail here, not raise SIGBUS when the view is written.
+    if (const int error = posix_fallocate(fd_, 0, static_cast<off_t>(size)); error != 0) {
+        errno = error;
+        fail("cannot reserve space for");
+        return nullptr;
+    }
     void* view = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
     if (view == MAP_FAILED) {
         fail("cannot map");

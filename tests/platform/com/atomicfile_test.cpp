@@ -1,8 +1,10 @@
 #include "platform/com/atomicfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -67,6 +69,36 @@ TEST(AtomicFile, MappedViewIsWrittenOnCommit)
     EXPECT_FALSE(std::filesystem::exists(target));  // nothing visible before commit
     ASSERT_TRUE(file.commit()) << file.error();
     EXPECT_EQ(comtest::readfile(target), std::string("BM\x01\x02", 4));
+}
+
+// A view whose pages the disk cannot hold would fault (SIGBUS) when written:
+// mapview refuses it instead. Needs a small file system of its own, so it runs
+// only where this process may mount one.
+TEST(AtomicFile, AViewTheDiskCannotHoldIsRefused)
+{
+    comtest::TempFolder folder;
+    const std::string small = folder.file("small");
+    ASSERT_TRUE(std::filesystem::create_directory(small));
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0) GTEST_SKIP() << "cannot mount a file system here";
+    struct Unmount {
+        const std::string& path;
+        ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
+    } unmount{small};
+    constexpr std::size_t size = 1 << 20;  // far more than the 16 KiB the file system holds
+
+    EXPECT_EXIT(
+        {
+            bool refused = false;
+            {
+                com::AtomicFile file(small + "/big.bin");
+                std::uint8_t* view = file.open() ? file.mapview(size) : nullptr;
+                if (view) std::memset(view, 0xAB, size);
+                refused = view == nullptr;
+            }
+            std::_Exit(refused ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(filesin(small), 0u);  // the child's temporary is gone with it
 }
 
 TEST(AtomicFile, WritesThroughASymbolicLink)
