@@ -4,45 +4,19 @@
 #include "platform/com/errorinfo.h"
 #include "tests/fixtures/lzwencoder.h"
 
+#include "tests/platform/com/testenv.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using fixtures::Bytes;
 namespace fs = std::filesystem;
 
-// Points ORVEL_REGISTRY at an empty registry in a temporary folder for one test.
-class TemporaryRegistry {
-public:
-  TemporaryRegistry() {
-    folder_ = fs::temp_directory_path() /
-              ("orvel-lzw-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-    if (const char* old = std::getenv("ORVEL_REGISTRY"))
-      previous_ = old;
-    ::setenv("ORVEL_REGISTRY", (folder_ / "registry.reg").c_str(), 1);
-  }
-  ~TemporaryRegistry() {
-    if (previous_)
-      ::setenv("ORVEL_REGISTRY", previous_->c_str(), 1);
-    else
-      ::unsetenv("ORVEL_REGISTRY");
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  const fs::path& folder() const { return folder_; }
-
-private:
-  fs::path folder_;
-  std::optional<std::string> previous_;
-};
+using TemporaryRegistry = comtest::ScopedRegistry;
 
 com::UniqueBstr bytestring(const Bytes& bytes) {
   return com::UniqueBstr(com::bstrfrombytes(bytes));
@@ -96,7 +70,7 @@ TEST_F(TobbleLzwDecode, MissingPointersSetNoErrorObject) {
 
 TEST_F(TobbleLzwDecode, FailureLeavesTheResultEmptyAndNamesTheRegisteredClass) {
   TemporaryRegistry registry;
-  ASSERT_EQ(tobble::registerserver((registry.folder() / "ORVEL_Addon_Tobble.so").string()), S_OK);
+  ASSERT_EQ(tobble::registerserver(registry.folder().file("ORVEL_Addon_Tobble.so")), S_OK);
   result.vt = VT_I4; // whatever the caller left there
   result.lVal = 7;
   const auto stream = bytestring({0x41}); // no whole first code
@@ -133,8 +107,7 @@ TEST_F(TobbleLzwDecode, TheObjectStaysUsableAfterAFailure) {
 // The way the program reaches the class: by identity, through the registry and the built library.
 TEST(TobbleLzwLibrary, DecodesWhenCreatedThroughTheRegistry) {
   // The library is built beside the test programs.
-  const char* bindir = std::getenv("ORVEL_BIN_DIR");
-  const fs::path folder = bindir ? fs::path(bindir) : fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path folder = comtest::bindir();
   if (!fs::exists(folder / "ORVEL_Addon_Tobble.so"))
     GTEST_SKIP() << "the codec library is not built";
   TemporaryRegistry registry;

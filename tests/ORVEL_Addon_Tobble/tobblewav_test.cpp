@@ -7,47 +7,21 @@
 #include "tests/platform/sound/fakesinks.h"
 #include "tests/platform/sound/testwaves.h"
 
+#include "tests/platform/com/testenv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using testwaves::Bytes;
 namespace fs = std::filesystem;
 
-// Points ORVEL_REGISTRY at an empty registry in a temporary folder for one test.
-class TemporaryRegistry {
-public:
-  TemporaryRegistry() {
-    folder_ = fs::temp_directory_path() /
-              ("orvel-wav-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-    if (const char* old = std::getenv("ORVEL_REGISTRY"))
-      previous_ = old;
-    ::setenv("ORVEL_REGISTRY", (folder_ / "registry.reg").c_str(), 1);
-  }
-  ~TemporaryRegistry() {
-    if (previous_)
-      ::setenv("ORVEL_REGISTRY", previous_->c_str(), 1);
-    else
-      ::unsetenv("ORVEL_REGISTRY");
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  const fs::path& folder() const { return folder_; }
-
-private:
-  fs::path folder_;
-  std::optional<std::string> previous_;
-};
+using TemporaryRegistry = comtest::ScopedRegistry;
 
 com::UniqueBstr bytestring(const Bytes& bytes) {
   return com::UniqueBstr(com::bstrfrombytes(bytes));
@@ -125,7 +99,7 @@ class TobbleWavFailures : public TobbleWavTest, public testing::WithParamInterfa
 
 TEST_P(TobbleWavFailures, ReportTheirMessageAndLeaveTheResultAlone) {
   TemporaryRegistry registry;
-  ASSERT_EQ(tobble::registerserver((registry.folder() / "ORVEL_Addon_Tobble.so").string()), S_OK);
+  ASSERT_EQ(tobble::registerserver(registry.folder().file("ORVEL_Addon_Tobble.so")), S_OK);
   const FailureCase& c = GetParam();
   const auto input = bytestring(c.input);
   BSTR untouched = reinterpret_cast<BSTR>(&result); // whatever the caller left there
@@ -161,7 +135,7 @@ TEST_F(TobbleWavTest, ExportedWaveFilesReadInSox) {
   ASSERT_EQ(object.wav->MakeWavFromSnd1(item.get(), &result), S_OK);
   const Bytes wave = com::bytesfrombstr(result);
   TemporaryRegistry scratch; // only for its temporary folder
-  const fs::path file = scratch.folder() / "sound.wav";
+  const fs::path file = scratch.folder().file("sound.wav");
   {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
@@ -231,8 +205,7 @@ TEST_F(TobbleWavTest, PlaybackThatCannotStartIsFalseSuccess) {
 // The way a client reaches the class: by identity, through the registry and the built library.
 TEST(TobbleWavLibrary, ConvertsWhenCreatedThroughTheRegistry) {
   // The library is built beside the test programs.
-  const char* bindir = std::getenv("ORVEL_BIN_DIR");
-  const fs::path folder = bindir ? fs::path(bindir) : fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path folder = comtest::bindir();
   if (!fs::exists(folder / "ORVEL_Addon_Tobble.so"))
     GTEST_SKIP() << "the codec library is not built";
   TemporaryRegistry registry;
