@@ -161,5 +161,10 @@ std::string soundDevice() {
 } // namespace sound
 
 bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags) {
-  return sound::player().play(sound, size, flags);
+  // A C-style call: playback that cannot be set up (no memory, no thread) is a refusal, never a throw.
+  try {
+    return sound::player().play(sound, size, flags);
+  } catch (...) {
+    return false;
+  }
 }

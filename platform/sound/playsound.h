@@ -20,7 +20,8 @@ inline constexpr std::uint32_t SND_MEMORY = 0x0004;
 // rather than by the RIFF header, so a damaged header cannot make the
 // player read past them. Only SND_MEMORY sounds are known. A null sound
 // stops the current one and gives true. False when the image is not a WAVE
-// that can be decoded or no output device opens; then nothing plays.
+// that can be decoded, no output device opens or playback cannot be set up
+// (it never throws); then nothing plays.
 bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags);
 
 namespace sound {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -126,6 +127,18 @@ TEST_F(PlaySoundTest, PlaysOnAlsaNullDevice) {
 TEST_F(PlaySoundTest, FailsWhenNoDeviceOpens) {
   sound::setSoundDevice("orvel_no_such_device");
   EXPECT_FALSE(PlaySound(wave_.data(), wave_.size(), SND_MEMORY | SND_ASYNC));
+  EXPECT_EQ(sound::playingSoundBuffer(), nullptr);
+}
+
+// Setting up playback can fail by exception (no memory, no thread left, a
+// device layer that throws); PlaySound reports that as a sound it cannot play.
+TEST_F(PlaySoundTest, AThrowingSetUpIsASoundThatCannotPlay) {
+  sound::setSoundSinkFactory([](const std::string&, int, int) -> std::unique_ptr<sound::SoundSink> {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  });
+  bool played = true;
+  EXPECT_NO_THROW(played = PlaySound(wave_.data(), wave_.size(), SND_MEMORY | SND_ASYNC));
+  EXPECT_FALSE(played);
   EXPECT_EQ(sound::playingSoundBuffer(), nullptr);
 }
 
