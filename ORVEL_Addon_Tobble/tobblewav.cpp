@@ -41,8 +41,14 @@ HRESULT TobbleWav::MakeSnd1FromWav(BSTR Text, BSTR* Retval) {
   std::unique_ptr<WavToSnd1Converter> converter(new (std::nothrow) WavToSnd1Converter);
   if (!converter)
     return E_OUTOFMEMORY;
-  // Failing to allocate inside the conversion is a failed conversion too.
-  if (converter->convert({input.data(), input.size()}) != CodecResult::ok)
+  // Failing to allocate inside the conversion is a failed conversion too; no
+  // exception may leave the class.
+  CodecResult converted = CodecResult::failed;
+  try {
+    converted = converter->convert({input.data(), input.size()});
+  } catch (const std::bad_alloc&) {
+  }
+  if (converted != CodecResult::ok)
     return error("Conversion from WAV to SND1 ERR!");
   return result(Retval, converter->output());
 }

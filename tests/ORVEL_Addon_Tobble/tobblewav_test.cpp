@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -165,6 +168,29 @@ TEST_F(TobbleWavTest, MissingPointersSetNoErrorObject) {
   EXPECT_EQ(object.wav->PlayWav(nullptr), E_POINTER);
   EXPECT_EQ(result, nullptr);
   EXPECT_FALSE(com::takeerror().has_value());
+}
+
+// Memory running out inside the conversion is a failed conversion, reported
+// like any other, never an exception out of the class.
+TEST_F(TobbleWavTest, RunningOutOfMemoryInAConversionIsAFailedConversion) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the test leaves";
+#endif
+  // 1,024 channels: the decoder's working block for them (16 MiB) is more than
+  // the address space that the child below leaves itself.
+  const auto wave = bytestring(testwaves::pcmWave(1024, 8000, 16, Bytes(2048, 0)));
+  EXPECT_EXIT(
+      {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        rlimit tight{};
+        tight.rlim_cur = tight.rlim_max = pages * 4096ul + (8ul << 20);
+        setrlimit(RLIMIT_AS, &tight);
+        const HRESULT hr = object.wav->MakeSnd1FromWav(wave.get(), &result);
+        std::_Exit(hr == E_FAIL && result == nullptr ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TobbleWavTest, PlayingAgainStopsTheFirstSoundAndDestructionStopsTheLast) {
