@@ -35,9 +35,11 @@ FileDialogProvider setfiledialogprovider(FileDialogProvider provider) {
   return std::exchange(currentprovider(), std::move(provider));
 }
 
-std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget* parent) {
-  QFileDialog dialog(parent, request.title);
+void preparefiledialog(QFileDialog& dialog, const FileDialogRequest& request) {
+  dialog.setWindowTitle(request.title);
   dialog.setNameFilter(qtfilter(request.filter));
+  // The list of types shows the descriptions alone, as the designer wrote them.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (request.mode == FileDialogMode::save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!(request.flags & cdlOFNOverwritePrompt))
@@ -46,6 +48,11 @@ std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget*
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!request.filename.isEmpty())
     dialog.selectFile(request.filename);
+}
+
+std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget* parent) {
+  QFileDialog dialog(parent);
+  preparefiledialog(dialog, request);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().constFirst();

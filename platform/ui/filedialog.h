@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace ui {
@@ -29,7 +30,12 @@ using FileDialogProvider = std::function<std::optional<QString>(const FileDialog
 
 FileDialogProvider setfiledialogprovider(FileDialogProvider provider);
 
-// The real dialog. An open dialog accepts names of files that do not exist.
+// Sets a dialog up for the request: title, the types by their descriptions,
+// the proposed name, the overwrite prompt of a save. An open dialog accepts
+// names of files that do not exist.
+void preparefiledialog(QFileDialog& dialog, const FileDialogRequest& request);
+
+// The real dialog, prepared as above and shown modal.
 std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget* parent);
 
 // "desc|pattern|desc|pattern" -> Qt's "desc (pattern);;desc (pattern)".

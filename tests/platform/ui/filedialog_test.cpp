@@ -2,6 +2,9 @@
 
 #include "qtapp.h"
 
+#include <QComboBox>
+#include <QFileDialog>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,6 +25,24 @@ TEST(QtFilter, ConvertsDescriptionPatternPairs) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ui::qtfilter(c.designer), c.qt) << c.designer;
+}
+
+TEST(PreparedFileDialog, ShowsTheTitleAndTheTypesByTheirDescriptions) {
+  qtapp();
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const ui::FileDialogRequest request{ui::FileDialogMode::save, "Export IMG", "0005 [Screen] Credits.bmp",
+                                      "*.bmp|*.bmp|All Files (*.*)|*.*", ui::cdlOFNOverwritePrompt};
+  ui::preparefiledialog(dialog, request);
+
+  EXPECT_EQ(dialog.windowTitle(), "Export IMG");
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+  const auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->count(), 2);
+  EXPECT_EQ(types->itemText(0), "*.bmp");
+  EXPECT_EQ(types->itemText(1), "All Files (*.*)");
 }
 
 class FileDialogTest : public ::testing::Test {
