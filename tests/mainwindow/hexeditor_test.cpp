@@ -59,19 +59,8 @@ TEST(HexDump, OffsetsStartAgainAtZeroAfter65536Bytes) {
   EXPECT_EQ(lines[4097], "0010 :: ");
 }
 
-class HexEditorTest : public MainWindowTest {
+class HexEditorTest : public OpenedFileTest {
 protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
-    ASSERT_EQ(core::thegraphics().numitems, 563);
-    messages.clear();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   // A file of the bytes in the test's folder.
   QString rawfile(const char* name, const core::ItemBytes& bytes) const {
     fixtures::writefile(path(name), bytes);

@@ -13,19 +13,8 @@
 namespace mainwindowtests {
 namespace {
 
-class ItemPopupTest : public MainWindowTest {
+class ItemPopupTest : public OpenedFileTest {
 protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
-    ASSERT_EQ(core::thegraphics().numitems, 563);
-    messages.clear();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   // Right-clicks the row and chooses the entry of the pop-up menu.
   void choose(int row, const char* entry) {
     window->ItemList->settopindex(row);

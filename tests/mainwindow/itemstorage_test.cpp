@@ -9,15 +9,7 @@ namespace {
 using mainwindow::PictureRebuild;
 using mainwindow::storeitembytes;
 
-class ItemStorageTest : public MainWindowTest {
-protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
-    ASSERT_EQ(core::thegraphics().numitems, 563);
-    messages.clear();
-  }
-};
+class ItemStorageTest : public OpenedFileTest {};
 
 TEST_F(ItemStorageTest, TableItemBytesReachTheLiveRecordsAtOnce) {
   std::mt19937 random(5);

@@ -94,6 +94,22 @@ private:
   ui::FileDialogProvider previousdialogs;
 };
 
+// The main window with validdat() open and nothing shown so far; the windows
+// that closed during a test are deleted after it.
+class OpenedFileTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
+    ASSERT_EQ(core::thegraphics().numitems, 563);
+    messages.clear();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
 inline fixtures::GraphicsDat validdat() {
   fixtures::GraphicsDat dat = fixtures::plaindat(563);
   auto table = [&](int item, std::size_t length, std::uint8_t fill) {
