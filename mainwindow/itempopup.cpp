@@ -30,6 +30,16 @@ std::optional<QString> chosen(std::optional<QString> answer) {
   return answer;
 }
 
+// The save dialog of an item export, proposing the item's file name.
+std::optional<QString> askexportpath(ui::FileDialog& dlg, const QString& title, std::int32_t i,
+                                     const QString& extension, const QString& filter) {
+  dlg.title = title;
+  dlg.filename = itemfilename(i, extension);
+  dlg.filter = filter;
+  dlg.flags = ui::cdlOFNOverwritePrompt;
+  return chosen(dlg.showsave());
+}
+
 } // namespace
 
 QString itemfilename(std::int32_t item, const QString& extension) {
@@ -43,11 +53,8 @@ void reportwritefailure(const QString& path, const char* reason) {
 }
 
 void exportimg1(ui::FileDialog& dlg, std::int32_t i) {
-  dlg.title = QStringLiteral("Export IMG");
-  dlg.filename = itemfilename(i, QStringLiteral(".bmp"));
-  dlg.filter = bmpfilter;
-  dlg.flags = ui::cdlOFNOverwritePrompt;
-  const std::optional<QString> path = chosen(dlg.showsave());
+  const std::optional<QString> path =
+      askexportpath(dlg, QStringLiteral("Export IMG"), i, QStringLiteral(".bmp"), bmpfilter);
   if (!path)
     return;
   try {
@@ -60,11 +67,8 @@ void exportimg1(ui::FileDialog& dlg, std::int32_t i) {
 }
 
 void exportraw(ui::FileDialog& dlg, std::int32_t i) {
-  dlg.title = QStringLiteral("Export RAW");
-  dlg.filename = itemfilename(i, QStringLiteral(".dat"));
-  dlg.filter = datfilter;
-  dlg.flags = ui::cdlOFNOverwritePrompt;
-  const std::optional<QString> path = chosen(dlg.showsave());
+  const std::optional<QString> path =
+      askexportpath(dlg, QStringLiteral("Export RAW"), i, QStringLiteral(".dat"), datfilter);
   if (!path)
     return;
   try {
