@@ -1,6 +1,7 @@
 #include "platform/ui/filedialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <utility>
@@ -35,8 +36,11 @@ FileDialogProvider setfiledialogprovider(FileDialogProvider provider) {
   return std::exchange(currentprovider(), std::move(provider));
 }
 
-void preparefiledialog(QFileDialog& dialog, const FileDialogRequest& request) {
+void preparefiledialog(QFileDialog& dialog, const FileDialogRequest& request, const QString& startfolder) {
   dialog.setWindowTitle(request.title);
+  // A bare proposed name opens where the user last chose a file, as the system's dialog does.
+  if (!startfolder.isEmpty() && QFileInfo(request.filename).isRelative())
+    dialog.setDirectory(startfolder);
   dialog.setNameFilter(qtfilter(request.filter));
   // The list of types shows the descriptions alone, as the designer wrote them.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -51,11 +55,14 @@ void preparefiledialog(QFileDialog& dialog, const FileDialogRequest& request) {
 }
 
 std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget* parent) {
+  static QString lastfolder;
   QFileDialog dialog(parent);
-  preparefiledialog(dialog, request);
+  preparefiledialog(dialog, request, lastfolder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  lastfolder = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 std::optional<QString> FileDialog::showopen() {

@@ -32,10 +32,13 @@ FileDialogProvider setfiledialogprovider(FileDialogProvider provider);
 
 // Sets a dialog up for the request: title, the types by their descriptions,
 // the proposed name, the overwrite prompt of a save. An open dialog accepts
-// names of files that do not exist.
-void preparefiledialog(QFileDialog& dialog, const FileDialogRequest& request);
+// names of files that do not exist. A proposed name without a folder opens
+// in startfolder when one is given.
+void preparefiledialog(QFileDialog& dialog, const FileDialogRequest& request,
+                       const QString& startfolder = {});
 
-// The real dialog, prepared as above and shown modal.
+// The real dialog, prepared as above and shown modal; it opens in the folder
+// of the file last chosen in any of the program's dialogs.
 std::optional<QString> showfiledialog(const FileDialogRequest& request, QWidget* parent);
 
 // "desc|pattern|desc|pattern" -> Qt's "desc (pattern);;desc (pattern)".

@@ -3,7 +3,9 @@
 #include "qtapp.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,25 @@ TEST(PreparedFileDialog, ShowsTheTitleAndTheTypesByTheirDescriptions) {
   ASSERT_EQ(types->count(), 2);
   EXPECT_EQ(types->itemText(0), "*.bmp");
   EXPECT_EQ(types->itemText(1), "All Files (*.*)");
+}
+
+TEST(PreparedFileDialog, ABareNameOpensInTheStartFolderAPathInItsOwn) {
+  qtapp();
+  QTemporaryDir last, other;
+  ASSERT_TRUE(last.isValid() && other.isValid());
+  struct Case {
+    QString filename;
+    QString folder; // where the dialog opens
+  };
+  for (const Case& c :
+       {Case{"graphics.dat", last.path()}, Case{other.filePath("graphics.dat"), other.path()}}) {
+    SCOPED_TRACE(c.filename.toStdString());
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ui::preparefiledialog(dialog, {ui::FileDialogMode::save, "Save as...", c.filename, "*.dat|*.dat", 2},
+                          last.path());
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(c.folder).absolutePath());
+  }
 }
 
 class FileDialogTest : public ::testing::Test {
