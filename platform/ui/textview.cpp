@@ -12,8 +12,11 @@ bool samewidths(const QFont& font) {
 }
 
 // A code-0 character has no glyph of its own; its control picture shows it
-// plainly, in the place it holds.
-constexpr char16_t shownnull = u'\u2400';
+// plainly, in the place it holds. Where no font draws that picture, a middle
+// dot (a character no 7-bit text holds) takes its place rather than a
+// missing-glyph box.
+constexpr char16_t nullpicture = u'\u2400';
+constexpr char16_t nulldot = u'\u00B7';
 } // namespace
 
 TextView::TextView(QWidget* parent, const QString& name, Pitch pitch) : QPlainTextEdit(parent) {
@@ -33,12 +36,13 @@ TextView::TextView(QWidget* parent, const QString& name, Pitch pitch) : QPlainTe
   }
   shown.setPointSizeF(8.25);
   setFont(shown);
+  nullmark_ = QFontMetricsF(shown).inFont(QChar(nullpicture)) ? QChar(nullpicture) : QChar(nulldot);
 }
 
 void TextView::settext(const QString& text) {
   text_ = text;
   QString shown = text;
-  shown.replace(QChar(u'\0'), QChar(shownnull));
+  shown.replace(QChar(u'\0'), nullmark_);
   setPlainText(shown);
 }
 

@@ -22,9 +22,12 @@ public:
   void settext(const QString& text);
   // The text as last set, code-0 characters and CR LF included.
   const QString& text() const { return text_; }
+  // The visible mark that stands for a code-0 character.
+  QChar nullmark() const { return nullmark_; }
 
 private:
   QString text_;
+  QChar nullmark_;
 };
 
 } // namespace ui

@@ -24,6 +24,19 @@ TEST(TextView, KeepsTheTextExactlyAndShowsEveryLineOfIt) {
   EXPECT_EQ(view.document()->findBlockByNumber(2).text(), "last");
 }
 
+TEST(TextView, CodeZeroShowsAsAMarkTheFontCanDraw) {
+  qtapp();
+  for (const ui::Pitch pitch : {ui::Pitch::proportional, ui::Pitch::fixed}) {
+    ui::TextView view(nullptr, "Text", pitch);
+    view.settext(QStringLiteral("A") + QChar(u'\0') + QStringLiteral("B"));
+    const QString shown = view.document()->findBlockByNumber(0).text();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1], view.nullmark());
+    EXPECT_NE(shown[1], QChar(u'\0'));
+    EXPECT_TRUE(QFontMetricsF(view.font()).inFont(shown[1])) << static_cast<int>(shown[1].unicode());
+  }
+}
+
 TEST(TextView, TypingChangesNothingButTheTextCanBeSelected) {
   qtapp();
   ui::TextView view(nullptr, "Contents");
