@@ -102,6 +102,14 @@ void ListBox::settopindex(int row) {
     scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
+void ListBox::keyboardSearch(const QString& search) {
+  // The item view searches the current column; a list box searches its first.
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && current.column() != 0)
+    selectionModel()->setCurrentIndex(current.sibling(current.row(), 0), QItemSelectionModel::NoUpdate);
+  QTreeWidget::keyboardSearch(search);
+}
+
 void ListBox::currentchanged() {
   const int row = listindex();
   if (row < 0) {

@@ -34,6 +34,10 @@ public:
   int topindex() const;
   void settopindex(int row);
 
+  // Typing selects the next row whose first column begins with the typed
+  // text, whichever column was clicked last.
+  void keyboardSearch(const QString& search) override;
+
 signals:
   void Click();
   void DblClick();

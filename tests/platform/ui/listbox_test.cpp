@@ -2,6 +2,7 @@
 
 #include "qtapp.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,16 @@ TEST_F(ListBoxTest, TypingSelectsTheNextRowWhoseFirstColumnBeginsWithIt) {
   list->keyboardSearch("2");
   EXPECT_EQ(list->listindex(), 2);
   EXPECT_EQ(events, (std::vector<std::string>{"Click 2"}));
+}
+
+TEST_F(ListBoxTest, TypingAfterAClickInAnotherColumnStillSearchesTheFirst) {
+  const QPoint second = list->visualRect(list->model()->index(0, 1)).center();
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton, second);
+  mouse(QEvent::MouseButtonRelease, Qt::LeftButton, second);
+  ASSERT_EQ(list->listindex(), 0);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+  QApplication::sendEvent(list, &key);
+  EXPECT_EQ(list->listindex(), 2);
 }
 
 TEST_F(ListBoxTest, GettingTheFocusSelectsNoRow) {
