@@ -1,4 +1,5 @@
 #include "core/startup.h"
+#include "editors/registereditors.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/messageadapter.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   mainwindow::installmessageadapter();
+  editors::registereditors();
   bool windowshown = false;
   const int started = core::Main([&app, &windowshown] {
     auto* window = new mainwindow::MainWindow();

@@ -6,6 +6,7 @@
 #include "core/progresswindow.h"
 #include "core/startup.h"
 #include "mainwindow/checkingwindow.h"
+#include "mainwindow/editorregistry.h"
 #include "mainwindow/graphiceditor.h"
 #include "mainwindow/hexeditor.h"
 #include "mainwindow/importmanager.h"
@@ -241,6 +242,11 @@ void MainWindow::buildmenus() {
   connect(entry("CheckItemSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::itemsizes); });
   connect(entry("CheckAll"), &QAction::triggered, this, [] { runchecks(CheckKind::all); });
   connect(entry("ImportManager"), &QAction::triggered, this, [] { showimportmanager(); });
+  for (QMenu* menu : {editors, info})
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator())
+        connect(action, &QAction::triggered, this,
+                [name = action->objectName()] { editorregistry().open(name); });
   connect(entry("ExportIMG1"), &QAction::triggered, this, [this] { popupentry(exportimg1); });
   connect(entry("ExportRAW"), &QAction::triggered, this, [this] { popupentry(exportraw); });
   connect(entry("ImportRAW"), &QAction::triggered, this, [this] { popupentry(importraw); });
@@ -425,6 +431,7 @@ void MainWindow::ItemList_MouseDown(Qt::MouseButton button, double xpoints, doub
 }
 
 void MainWindow::settleotherwindows() {
+  editorregistry().hideall();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window == this || window->parentWidget() || window->objectName() == QLatin1String("ProgressWindow"))
       continue;
@@ -437,6 +444,7 @@ void MainWindow::settleotherwindows() {
 
 void MainWindow::closeotherwindows() {
   core::unloadprogresswindow();
+  editorregistry().closeall();
   std::vector<QPointer<QWidget>> others;
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this && !window->parentWidget() &&

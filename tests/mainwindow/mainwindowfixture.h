@@ -74,6 +74,10 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
+  // The type word of item i in the test's map.
+  virtual const char* maptype(int i) const {
+    return i == pictureitem ? "IMG1" : i == textitem ? "TXT1" : i == sounditem ? "SND1" : "RAW";
+  }
 
   std::filesystem::path path(const char* name) const;
   std::filesystem::path writedat(const char* name, const fixtures::GraphicsDat& dat) const;
@@ -133,8 +137,7 @@ inline void MainWindowTest::SetUp() {
     std::ofstream map(path("dm.map"));
     map << "item,type,palette,kind,detail\n";
     for (int i = 0; i < 563; ++i) {
-      const char* type = i == pictureitem ? "IMG1" : i == textitem ? "TXT1" : i == sounditem ? "SND1" : "RAW";
-      map << i << ',' << type << ",-,Kind" << i << ",Name " << i << "\n";
+      map << i << ',' << maptype(i) << ",-,Kind" << i << ",Name " << i << "\n";
     }
   }
   previousmessages = ui::setmessageprovider([this](const ui::MessageRequest& request) {

@@ -1,0 +1,25 @@
+#include "editors/registereditors.h"
+
+#include "editors/rules/dooreditor.h"
+#include "editors/rules/monsterdropeditor.h"
+#include "editors/rules/runeeditor.h"
+#include "mainwindow/editorregistry.h"
+
+namespace editors {
+
+namespace {
+
+template <class W>
+void add(const char* entry, mainwindow::OpenOrder order = mainwindow::OpenOrder::initthenshow) {
+  mainwindow::editorregistry().add(QString::fromLatin1(entry), order, [] { return new W(); });
+}
+
+} // namespace
+
+void registereditors() {
+  add<MonsterDropEditor>("MonsterDrops");
+  add<DoorEditor>("Doors");
+  add<RuneEditor>("Runes");
+}
+
+} // namespace editors
