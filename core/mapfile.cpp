@@ -22,6 +22,9 @@ std::vector<std::string> splitfields(const std::string& line) {
   fields.push_back(line.substr(start));
   return fields;
 }
+bool isblank(const std::string& line) {
+  return line.find_first_not_of(" \t") == std::string::npos;
+}
 } // namespace
 
 void mapfile::read() {
@@ -33,13 +36,25 @@ void mapfile::read() {
   if (!std::getline(in, line))
     throw FileFailure("item map " + File + ", line 1: no header line");
   std::int32_t handled = 0;
+  // Text editors end a file with blank lines; only an item line after one
+  // makes it a short line.
+  std::int32_t firstblankline = 0;
   while (handled < maxitems && std::getline(in, line)) {
     // A map saved with CR LF line ends reads the same as one with LF.
     if (!line.empty() && line.back() == '\r')
       line.pop_back();
+    if (isblank(line)) {
+      if (firstblankline == 0)
+        firstblankline = handled + 2;
+      continue;
+    }
+    if (firstblankline > 0)
+      throw FileFailure("item map " + File + ", line " + std::to_string(firstblankline) +
+                        ": fewer than five fields");
     const std::vector<std::string> fields = splitfields(line);
     if (fields.size() < 5)
-      throw FileFailure("item map " + File + ", line " + std::to_string(handled + 2) + ": fewer than five fields");
+      throw FileFailure("item map " + File + ", line " + std::to_string(handled + 2) +
+                        ": fewer than five fields");
     itemtypes[static_cast<std::size_t>(handled)] = fields[1];
     itemnames[static_cast<std::size_t>(handled)] = "[" + fields[3] + "] " + fields[4];
     ++handled;

@@ -18,7 +18,7 @@ public:
 
   // Reads File. Throws core::FileFailure when the file cannot be read, has
   // no header line or a line has fewer than five fields; itemcount then
-  // keeps its earlier value.
+  // keeps its earlier value. Blank lines after the last item line are ignored.
   void read();
 
   // Type word and display name of item i; "OOR" for a number outside the map.

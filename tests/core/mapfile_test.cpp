@@ -17,9 +17,7 @@ protected:
     writemap(text);
     map.read();
   }
-  void writemap(const std::string& text) {
-    std::ofstream(map.File, std::ios::binary) << text;
-  }
+  void writemap(const std::string& text) { std::ofstream(map.File, std::ios::binary) << text; }
 
   TempFolder folder;
   core::mapfile map = [this] {
@@ -39,7 +37,7 @@ TEST_F(MapFileTest, TypeIsFieldOneAndNameIsFieldsThreeAndFour) {
   EXPECT_EQ(map.getname(0), "[s] t");
   EXPECT_EQ(map.gettype(1), "IMG1");
   EXPECT_EQ(map.getname(1), "[Wall ornament 3] Front view"); // field 5 is not part of the name
-  EXPECT_EQ(map.gettype(2), " IMG1");                         // no trimming: not a picture type
+  EXPECT_EQ(map.gettype(2), " IMG1");                        // no trimming: not a picture type
 }
 
 TEST_F(MapFileTest, NumbersOutsideTheMapAnswerOOR) {
@@ -61,6 +59,16 @@ TEST_F(MapFileTest, CrLfLineEndsLeaveNoCarriageReturn) {
   EXPECT_EQ(map.getname(0), "[d] e");
   EXPECT_EQ(map.getname(1), "[i] j");
   EXPECT_EQ(map.gettype(1), "TXT1");
+}
+
+TEST_F(MapFileTest, BlankLinesAfterTheLastItemLineAreIgnored) {
+  for (const char* text :
+       {"header\na,IMG1,c,d,e\nb,RAW,c,d,e\n\n", "header\na,IMG1,c,d,e\nb,RAW,c,d,e\r\n\r\n \t\n",
+        "header\na,IMG1,c,d,e\nb,RAW,c,d,e\n\n\n"}) {
+    readmap(text);
+    EXPECT_EQ(map.itemcount(), 2) << text;
+    EXPECT_EQ(map.gettype(1), "RAW") << text;
+  }
 }
 
 TEST_F(MapFileTest, AtMost801ItemLines) {
