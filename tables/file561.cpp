@@ -11,6 +11,10 @@ namespace tables {
 namespace {
 
 constexpr int firstblock = 28;
+constexpr int shortextrabuttons = 120;
+constexpr int shortbuttoncount = firstblock + shortextrabuttons; // 148
+constexpr int firstmissingentry = 139;
+constexpr int missingentries = 4;
 
 template <class V> void entry(V& v, csbbutton& b) {
   for (std::int32_t* w : {&b.word0, &b.x1, &b.x2, &b.y1, &b.y2, &b.button})
@@ -37,7 +41,7 @@ template <class Visitor> void file561::sections(Visitor& visit) {
 }
 
 void file561::read() {
-  extrabuttoncount = itemdata.size() == shortsize ? 120 : 124;
+  extrabuttoncount = itemdata.size() == shortsize ? shortextrabuttons : 124;
   itemloc = 1;
   decodepass visit{*this};
   sections(visit);
@@ -61,11 +65,22 @@ void file561::update() {
   store.setgitemdata(number, itemdata);
 }
 
+// The entry of the long layout that button k of this item is: a short item
+// lacks the four "Player N bars" entries 139..142, so its buttons 139..148
+// are entries 143..152 and its records 149..152 stand for the missing four.
+int file561::layoutentry(int k) const {
+  if (extrabuttoncount != shortextrabuttons || k < firstmissingentry)
+    return k;
+  if (k <= shortbuttoncount)
+    return k + missingentries;
+  return k - (shortbuttoncount - firstmissingentry + 1);
+}
+
 void file561::initcsbbuttonnames() {
   const auto& names = csbbuttonnames();
   for (int k = 1; k <= csbbuttoncount; ++k) {
     tables::csbbutton& b = csbbuttons[static_cast<std::size_t>(k)];
-    b.name = names[static_cast<std::size_t>(k - 1)];
+    b.name = names[static_cast<std::size_t>(layoutentry(k) - 1)];
     b.description.clear();
   }
 }

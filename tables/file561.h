@@ -35,7 +35,10 @@ public:
   // behind them) and stores the item. A number outside 0..65535 throws
   // core::RangeFailure and the store keeps its earlier item.
   void update() override;
-  // Gives buttons 1..152 their catalogue name and an empty description.
+  // Gives buttons 1..152 their catalogue name and an empty description. Names
+  // follow the entries: a 2004-byte item lacks entries 139..142 ("Player N
+  // bars"), so its buttons 139..148 carry the names of entries 143..152 and
+  // its records 149..152 those of the four it lacks.
   void initcsbbuttonnames();
 
   int itemnumber() const override { return number; }
@@ -44,6 +47,7 @@ public:
 
 private:
   template <class Visitor> void sections(Visitor& visit);
+  int layoutentry(int k) const;
 
   core::ItemStore& store;
   std::array<tables::csbbutton, 153> csbbuttons{};

@@ -70,8 +70,25 @@ TEST_F(File561, AShortItemHolds148ButtonsAndClearsTheOthers) {
     const auto& b = table->csbbutton(k);
     EXPECT_EQ(b.word0 | b.x1 | b.x2 | b.y1 | b.y2 | b.button, 0) << k;
   }
+  // Names follow the entries: the short layout lacks the four "Player N
+  // bars" entries, which records 149..152 stand for.
+  const std::pair<std::int16_t, const char*> names[] = {
+      {138, "Player 4 section"},
+      {139, "Spell area"},
+      {142, "Unused"},
+      {143, "?? inventory status bottom"},
+      {145, "Entrance enter dungeon"},
+      {148, "Unused"},
+      {149, "Player 1 bars"},
+      {152, "Player 4 bars"},
+  };
+  for (auto [k, name] : names)
+    EXPECT_EQ(table->csbbutton(k).name, name) << k;
+  // A long item after a short one names every button by its own entry again.
+  table->load(full);
+  EXPECT_EQ(table->csbbutton(139).name, "Player 1 bars");
   EXPECT_EQ(table->csbbutton(149).name, "Entrance enter dungeon");
-  EXPECT_EQ(table->csbbutton(152).name, "Unused");
+  table->load(shortitem);
 
   // Buttons the item has no room for are not written.
   table->csbbutton(150).x1 = 5;
