@@ -33,4 +33,11 @@ struct FileFailure : Failure {
   using Failure::Failure;
 };
 
+// A file that could not be written: what() says why in plain words, without
+// the file's name, so that a message can name the file once.
+struct WriteFailure : FileFailure {
+  WriteFailure(std::string file, const std::string& reason) : FileFailure(reason), path(std::move(file)) {}
+  std::string path;
+};
+
 } // namespace core

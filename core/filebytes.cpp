@@ -3,7 +3,10 @@
 #include "core/failures.h"
 
 #include "platform/com/atomicfile.h"
+#include "platform/com/atomicfilegroup.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -20,9 +23,61 @@ ItemBytes readwholefile(const std::string& path) {
 }
 
 void writewholefile(const std::string& path, const ItemBytes& bytes) {
-  std::string error;
-  if (!com::writefileatomically(path, bytes.data(), bytes.size(), &error))
-    throw FileFailure("cannot write " + path + (error.empty() ? "" : ": " + error));
+  com::AtomicFile file(path);
+  if (!file.open() || !file.write(bytes.data(), bytes.size()) || !file.commit())
+    throw WriteFailure(path, plainwritereason(file.errorcode()));
+}
+
+struct FileBatch::Group {
+  com::AtomicFileGroup files;
+  std::string firstpath; // named when the group as a whole fails
+};
+
+FileBatch::FileBatch() : group(std::make_unique<Group>()) {}
+FileBatch::~FileBatch() = default;
+
+void FileBatch::add(const std::string& path, const ItemBytes& bytes) {
+  if (!group->files.add(path, bytes.data(), bytes.size()))
+    throw WriteFailure(path, plainwritereason(group->files.errorcode()));
+  if (group->firstpath.empty())
+    group->firstpath = path;
+}
+
+void FileBatch::commit() {
+  if (!group->files.commit())
+    throw WriteFailure(group->firstpath, plainwritereason(group->files.errorcode()));
+  group->firstpath.clear();
+}
+
+std::size_t FileBatch::size() const {
+  return group->files.size();
+}
+
+std::string plainwritereason(int errorcode) {
+  switch (errorcode) {
+  case ENOENT:
+  case ENOTDIR:
+    return "The folder does not exist.";
+  case EACCES:
+  case EPERM:
+    return "You may not write to this file or its folder.";
+  case EROFS:
+    return "The disk is read-only.";
+  case ENOSPC:
+    return "The disk is full.";
+  case EDQUOT:
+    return "Your share of the disk is used up.";
+  case ENAMETOOLONG:
+    return "The name is too long.";
+  case EISDIR:
+    return "A folder has that name.";
+  case EIO:
+    return "The disk failed to write.";
+  case 0:
+    return "The file could not be written.";
+  default:
+    return std::string(std::strerror(errorcode)) + ".";
+  }
 }
 
 } // namespace core

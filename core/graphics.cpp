@@ -358,10 +358,14 @@ void graphics::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t 
 }
 
 void graphics::gexport_raw(std::int32_t itemnum, const std::string& fname) const {
+  writewholefile(fname, rawfile(itemnum));
+}
+
+ItemBytes graphics::rawfile(std::int32_t itemnum) const {
   const Item& source = item(itemnum);
   if (source.data.size() < static_cast<std::size_t>(source.size < 0 ? 0 : source.size))
     throw FileFailure("Item #" + zeropad(itemnum, 4) + " holds fewer bytes than its size");
-  writewholefile(fname, ItemBytes(source.data.begin(), source.data.begin() + (source.size < 0 ? 0 : source.size)));
+  return ItemBytes(source.data.begin(), source.data.begin() + (source.size < 0 ? 0 : source.size));
 }
 
 std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname) const {
@@ -402,13 +406,17 @@ ItemBytes graphics::encode_img1(const std::vector<std::uint8_t>& pixels, std::in
 }
 
 void graphics::gexport_img1(std::int32_t itemnum, const std::string& fname, std::int16_t mirrored) const {
+  // Decoded whole before the file is touched.
+  writewholefile(fname, img1file(itemnum, mirrored));
+}
+
+ItemBytes graphics::img1file(std::int32_t itemnum, std::int16_t mirrored) const {
   const Item& source = item(itemnum);
   std::array<std::int32_t, palettes::colours> screen{};
   for (int c = 0; c < palettes::colours; ++c)
     screen[static_cast<std::size_t>(c)] = colours.getpalette(curPalette, c);
-  // Decoded whole before the file is touched.
   const LenientPicture picture = decodeimg1lenient(source.data, source.size);
-  writewholefile(fname, bmpfile(picture, screen, mirrored > 0));
+  return bmpfile(picture, screen, mirrored > 0);
 }
 
 std::uint8_t graphics::sread_byte(const ItemBytes& data, std::int32_t offset) {

@@ -154,8 +154,11 @@ public:
   HBITMAP selectTemporaryBitmap(std::int32_t itemnum, std::int32_t mirror);
 
   // Raw item files: exactly the item's first getgitemsize bytes, no header.
-  // Throws core::FileFailure; an export never leaves a half-written file.
+  // Throws core::FileFailure (core::WriteFailure when the file cannot be
+  // written); an export never leaves a half-written file.
   void gexport_raw(std::int32_t itemnum, const std::string& fname) const;
+  // The bytes gexport_raw writes.
+  ItemBytes rawfile(std::int32_t itemnum) const;
   // The whole file as item bytes; returns its length. Throws core::FileFailure.
   std::int32_t import_raw(ItemBytes& itemdata, const std::string& fname) const;
 
@@ -177,6 +180,8 @@ public:
   // core::IndexFailure before the file is touched; core::FileFailure when it
   // cannot be written.
   void gexport_img1(std::int32_t itemnum, const std::string& fname, std::int16_t mirrored) const;
+  // The BMP file gexport_img1 writes; throws the same decoding failures.
+  ItemBytes img1file(std::int32_t itemnum, std::int16_t mirrored) const;
 
   // Byte-string helpers; offsets are 1-based, reads past the end throw
   // core::EndOfDataFailure, a word above 65535 throws core::RangeFailure.

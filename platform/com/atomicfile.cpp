@@ -75,6 +75,7 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::fail(const std::string& what)
 {
+    errorcode_ = errno;
     error_ = what + " \"" + path_ + "\": " + std::strerror(errno);
     failed_ = true;
     return false;
@@ -84,6 +85,7 @@ bool AtomicFile::open()
 {
     discard();
     failed_ = false;
+    errorcode_ = 0;
     error_.clear();
     if (path_.empty()) {
         errno = ENOENT;
@@ -149,20 +151,41 @@ std::uint8_t* AtomicFile::mapview(std::size_t size)
 
 bool AtomicFile::commit()
 {
+    if (!finish(true) || !replace()) return false;
+    syncfolder(target_);
+    return true;
+}
+
+bool AtomicFile::close()
+{
+    return finish(false);
+}
+
+bool AtomicFile::finish(bool flush)
+{
     if (fd_ < 0) {
         if (error_.empty()) error_ = "nothing to commit for \"" + path_ + "\"";
         return false;
     }
     if (view_) {
-        if (msync(view_, viewsize_, MS_SYNC) != 0 && !failed_) fail("cannot flush");
+        if (msync(view_, viewsize_, flush ? MS_SYNC : MS_ASYNC) != 0 && !failed_) fail("cannot flush");
         munmap(view_, viewsize_);
         view_ = nullptr;
     }
-    if (!failed_ && fsync(fd_) != 0) fail("cannot flush");
+    if (flush && !failed_ && fsync(fd_) != 0) fail("cannot flush");
     if (::close(fd_) != 0 && !failed_) fail("cannot close");
     fd_ = -1;
     if (failed_) {
         discard();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::replace()
+{
+    if (temp_.empty() || fd_ >= 0) {
+        if (error_.empty()) error_ = "nothing to replace \"" + path_ + "\" with";
         return false;
     }
     if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
@@ -171,7 +194,6 @@ bool AtomicFile::commit()
         return false;
     }
     temp_.clear();
-    syncfolder(target_);
     return true;
 }
 

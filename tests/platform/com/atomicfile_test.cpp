@@ -1,4 +1,5 @@
 #include "platform/com/atomicfile.h"
+#include "platform/com/atomicfilegroup.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -111,6 +112,44 @@ TEST(AtomicFile, WritesThroughASymbolicLink)
     ASSERT_TRUE(com::writefileatomically(link, "b", 1));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(comtest::readfile(real), "b");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtomicFileGroup, CommitPutsEveryFileInPlaceWhole)
+{
+    comtest::TempFolder folder;
+    comtest::writefile(folder.file("a.bin"), "old a, longer than the new");
+    com::AtomicFileGroup group;
+    ASSERT_TRUE(group.add(folder.file("a.bin"), "new a", 5)) << group.error();
+    ASSERT_TRUE(group.add(folder.file("b.bin"), "new b", 5)) << group.error();
+    // Nothing is in place before the commit.
+    EXPECT_EQ(comtest::readfile(folder.file("a.bin")), "old a, longer than the new");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("b.bin")));
+
+    ASSERT_TRUE(group.commit()) << group.error();
+    EXPECT_EQ(comtest::readfile(folder.file("a.bin")), "new a");
+    EXPECT_EQ(comtest::readfile(folder.file("b.bin")), "new b");
+    EXPECT_EQ(filesin(folder.path()), 2u);
+}
+
+TEST(AtomicFileGroup, AFailedOrDroppedGroupLeavesEveryTargetAsItWas)
+{
+    comtest::TempFolder folder;
+    comtest::writefile(folder.file("keep.bin"), "keep");
+    {
+        com::AtomicFileGroup group;
+        ASSERT_TRUE(group.add(folder.file("keep.bin"), "changed", 7));
+        EXPECT_FALSE(group.add(folder.file("missing/x.bin"), "x", 1));
+        EXPECT_EQ(group.errorcode(), ENOENT);
+        EXPECT_FALSE(group.error().empty());
+        EXPECT_EQ(group.size(), 1u);
+        // destroyed without commit
+    }
+    EXPECT_EQ(comtest::readfile(folder.file("keep.bin")), "keep");
+    EXPECT_EQ(filesin(folder.path()), 1u);
 }
 
 }  // namespace
