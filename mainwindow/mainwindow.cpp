@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -175,7 +176,8 @@ void MainWindow::formload(const std::string& mappath) {
     StatusBar->addpanel();
   StatusBar->setpanelwidth(1, panel1width);
   StatusBar->setpanelwidth(2, client->width() - StatusBar->panelwidth(3) - StatusBar->panelwidth(1) - 20);
-  StatusBar->setpanelwidth(3, panel3width);
+  // Wide enough for the largest picture size in this platform's font.
+  StatusBar->setpanelwidth(3, std::max(panel3width, StatusBar->widthfortext(QStringLiteral("320x200"))));
 }
 
 void MainWindow::buildmenus() {
@@ -323,6 +325,10 @@ void MainWindow::openfile(const QString& fname) {
   settleotherwindows();
   inititemlist();
   enablefileentries();
+  // The panels described the previous file's row; the keys go to the new list.
+  for (int panel = 1; panel <= StatusBar->panelcount(); ++panel)
+    StatusBar->setpaneltext(panel, QString());
+  ItemList->setFocus();
 }
 
 void MainWindow::inititemlist() {
@@ -380,6 +386,7 @@ bool MainWindow::savefile(const QString& fname) {
     store.gsave();
     return true;
   } catch (const std::exception& failure) {
+    // The file once, then why in plain words.
     ui::msgbox(QStringLiteral("Could not save file %1.\r\n%2").arg(fname, QString::fromUtf8(failure.what())),
                ui::MessageIcon::exclamation);
     return false;

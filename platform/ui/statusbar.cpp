@@ -6,6 +6,10 @@
 
 namespace ui {
 
+namespace {
+constexpr int panelindent = 2; // pixels between a panel's frame and its text
+}
+
 StatusBar::StatusBar(QWidget* parent, const QString& name) : QWidget(parent) {
   setObjectName(name);
   setFixedHeight(barheight);
@@ -24,7 +28,7 @@ int StatusBar::addpanel() {
   auto* label = new QLabel(this);
   label->setObjectName(QStringLiteral("Panel%1").arg(panels_.size() + 1));
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setIndent(2);
+  label->setIndent(panelindent);
   label->resize(newpanelwidth, barheight);
   label->show();
   panels_.push_back(label);
@@ -58,6 +62,12 @@ void StatusBar::setpaneltext(int number, const QString& text) {
 QString StatusBar::paneltext(int number) const {
   const QLabel* label = panel(number);
   return label ? label->text() : QString();
+}
+
+int StatusBar::widthfortext(const QString& text) const {
+  // A panel's sunken frame on both sides, its indent, and a pixel to spare.
+  constexpr int frame = 1, spare = 1;
+  return fontMetrics().horizontalAdvance(text) + 2 * frame + panelindent + 2 * spare;
 }
 
 void StatusBar::layoutpanels() {

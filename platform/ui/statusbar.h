@@ -28,6 +28,8 @@ public:
   int panelwidth(int panel) const;
   void setpaneltext(int panel, const QString& text);
   QString paneltext(int panel) const;
+  // The width a panel needs to show text whole in the bar's font.
+  int widthfortext(const QString& text) const;
 
 private:
   QLabel* panel(int number) const;

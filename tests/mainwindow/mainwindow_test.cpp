@@ -2,18 +2,20 @@
 
 #include "core/mapfile.h"
 
-#include <fstream>
 #include "core/progresswindow.h"
 #include "mainwindow/itemlistlayout.h"
 #include "platform/gdi/gdi.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/statusbar.h"
+#include "tables/gametables.h"
+#include <fstream>
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -244,7 +246,60 @@ TEST_F(MainWindowTest, ClickingARowFillsTheStatusBarPanels) {
   EXPECT_EQ(window->StatusBar->paneltext(1), "Item #0559 0x022F");
   EXPECT_EQ(window->StatusBar->paneltext(3), "");
   EXPECT_EQ(window->StatusBar->panelwidth(1), 120);
-  EXPECT_EQ(window->StatusBar->panelwidth(3), 50);
+  // 50 pixels, or what "320x200" needs in this platform's font.
+  EXPECT_EQ(window->StatusBar->panelwidth(3), std::max(50, window->StatusBar->widthfortext("320x200")));
+  const QLabel* panel3 = window->StatusBar->findChild<QLabel*>("Panel3");
+  ASSERT_NE(panel3, nullptr);
+  EXPECT_GE(panel3->contentsRect().width() - panel3->indent(),
+            panel3->fontMetrics().horizontalAdvance("320x200"));
+}
+
+TEST_F(MainWindowTest, AfterAnOpenTheListHasTheKeysAndThePanelsAreEmpty) {
+  window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
+  window->ItemList->setlistindex(pictureitem);
+  ASSERT_FALSE(window->StatusBar->paneltext(1).isEmpty());
+  window->menuBar()->setFocus();
+
+  window->openfile(QString::fromStdString(writedat("second.dat", validdat()).string()));
+  for (int panel = 1; panel <= 3; ++panel)
+    EXPECT_EQ(window->StatusBar->paneltext(panel), "") << panel;
+  EXPECT_EQ(window->focusWidget(), window->ItemList);
+}
+
+TEST_F(MainWindowTest, AMapEndingInBlankLinesStarts) {
+  {
+    std::ofstream map(path("blank.map"), std::ios::binary);
+    map << "item,type,palette,kind,detail\n0,IMG1,0,Picture,dialog\n1,RAW,0,Raw,bytes\n\n";
+  }
+  window.reset();
+  messages.clear();
+  window = std::make_unique<mainwindow::MainWindow>(path("blank.map").string());
+  EXPECT_TRUE(window->mapread());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(core::themapfile().itemcount(), 2);
+}
+
+TEST_F(MainWindowTest, AShortItem561KeepsItsBytesThroughOpenUpdateAndSave) {
+  fixtures::GraphicsDat dat = validdat();
+  fixtures::DatBytes buttons(2004);
+  for (std::size_t k = 0; k < buttons.size(); ++k)
+    buttons[k] = static_cast<std::uint8_t>(k * 13 + 5);
+  dat.items[561] = fixtures::plainitem(buttons);
+  window->openfile(QString::fromStdString(writedat("graphics.dat", dat).string()));
+  tables::file561& table = tables::gametables().f561;
+  // The short layout lacks the "Player N bars": its button 139 is entry 143.
+  EXPECT_EQ(table.csbbutton(139).name, "Spell area");
+  EXPECT_EQ(table.csbbutton(149).name, "Player 1 bars");
+
+  table.update();
+  EXPECT_EQ(core::thegraphics().getgitemdata(561), buttons);
+  const auto saved = path("saved.dat");
+  ASSERT_TRUE(window->savefile(QString::fromStdString(saved.string())));
+  const fixtures::DatBytes file = fixtures::readfile(saved);
+  ASSERT_GE(file.size(), buttons.size());
+  // Item 561 lies before the last item, whose 3 bytes end the file.
+  const auto at = file.end() - 3 - static_cast<std::ptrdiff_t>(buttons.size());
+  EXPECT_EQ(fixtures::DatBytes(at, at + static_cast<std::ptrdiff_t>(buttons.size())), buttons);
 }
 
 class RightClickTest : public MainWindowTest {
@@ -357,7 +412,7 @@ TEST_F(MainWindowTest, ResizingLaysTheListOutInWholeRows) {
     QApplication::processEvents();
     const QSize client = window->centralWidget()->size();
     const mainwindow::ItemListLayout expected =
-        mainwindow::itemlistlayout(client.width(), client.height(), 120, 50);
+        mainwindow::itemlistlayout(client.width(), client.height(), 120, window->StatusBar->panelwidth(3));
     EXPECT_EQ(window->ItemList->geometry(), QRect(8, 8, expected.listwidth, expected.listheight))
         << size.width();
     EXPECT_EQ(window->ItemList->columnWidth(2),
