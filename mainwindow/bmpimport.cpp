@@ -36,14 +36,40 @@ QImage loadpicturefile(const QString& path) {
   return picture;
 }
 
+namespace {
+// Whether entries 0 to 15 of the picture's colour table are exactly the 16
+// colours of the current palette: then its indices are the colour numbers,
+// also where the palette repeats a colour.
+bool indexedinpalette(const QImage& picture) {
+  if (picture.format() != QImage::Format_Indexed8 || picture.colorCount() < 16)
+    return false;
+  const core::graphics& store = core::thegraphics();
+  const QList<QRgb> table = picture.colorTable();
+  for (int k = 0; k < 16; ++k) {
+    const std::int32_t screen = store.getpalette(store.curPalette, k);
+    if (qRgb(screen & 0xFF, (screen >> 8) & 0xFF, (screen >> 16) & 0xFF) != (table[k] | 0xFF000000u))
+      return false;
+  }
+  return true;
+}
+} // namespace
+
 std::vector<std::uint8_t> generatepixelarray(const QImage& picture) {
   const core::graphics& store = core::thegraphics();
+  const bool byindex = indexedinpalette(picture);
   // Pictures use few colours: match each colour once.
   std::unordered_map<QRgb, std::uint8_t> nearest;
   std::vector<std::uint8_t> pixels;
   pixels.reserve(static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()));
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
+      if (byindex) {
+        const int index = picture.pixelIndex(x, y);
+        if (index < 16) {
+          pixels.push_back(static_cast<std::uint8_t>(index));
+          continue;
+        }
+      }
       const QRgb colour = picture.pixel(x, y) & 0xFFFFFFu;
       auto found = nearest.find(colour);
       if (found == nearest.end()) {

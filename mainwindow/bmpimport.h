@@ -20,7 +20,9 @@ QImage loadpicturefile(const QString& path);
 
 // The picture's pixels, top line first, each the nearest of colours 0..15 of
 // graphics.curPalette (gfindcolor), as encode_img1 takes them. Colours come
-// from the image itself at full 8 bits per channel, never from a screen.
+// from the image itself at full 8 bits per channel, never from a screen. A
+// picture of colour indices whose table holds the 16 colours of curPalette at
+// entries 0 to 15 (an exported BMP) gives its indices 0..15 unchanged.
 std::vector<std::uint8_t> generatepixelarray(const QImage& picture);
 
 } // namespace mainwindow

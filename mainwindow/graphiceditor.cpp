@@ -6,6 +6,7 @@
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "mainwindow/bmpimport.h"
+#include "mainwindow/itempalette.h"
 #include "mainwindow/itempopup.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/centredlabel.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/picturebox.h"
-#include "tables/gametables.h"
 
 #include <QPushButton>
 
@@ -35,11 +35,6 @@ constexpr int buttontop = 4680, buttonwidth = 1335, buttonheight = 375;
 // Pictures up to this size keep the designed places.
 constexpr int minimumx = 337, minimumy = 297;
 
-constexpr int titleitem = 1;
-constexpr int firstmainmenuitem = 2, lastmainmenuitem = 4;
-constexpr int creditsitem = 5;
-constexpr int firstmonsteritem = 446, lastmonsteritem = 531;
-constexpr int monsters = 27;
 constexpr COLORREF magenta = RGB(255, 0, 255);
 
 QPushButton* button(QWidget* parent, const char* name, int lefttwips) {
@@ -110,52 +105,8 @@ void GraphicEditor::init() {
 }
 
 void GraphicEditor::applypaletterule() {
-  core::graphics& store = core::thegraphics();
-  if (itemnum == titleitem)
-    store.curPalette = store.gPALETTE_TITLE;
-  else if (itemnum >= firstmainmenuitem && itemnum <= lastmainmenuitem)
-    store.curPalette = store.gPALETTE_MAINMENU;
-  else if (itemnum == creditsitem)
-    store.curPalette = store.gPALETTE_CREDITS;
-  else if (itemnum >= firstmonsteritem && itemnum <= lastmonsteritem)
-    buildcustompalette();
-  else
-    store.curPalette = store.gPALETTE_MAIN;
-}
-
-void GraphicEditor::buildcustompalette() {
-  core::graphics& store = core::thegraphics();
-  tables::gametables_t& tables = tables::gametables();
-  store.copypalette(store.gPALETTE_MAIN, store.gPALETTE_CUSTOM);
-  store.curPalette = store.gPALETTE_CUSTOM;
-
-  // Colour c at level 1 of item 558's colour table; colours 14 and 15 lie
-  // beyond its 13 rows and change nothing.
-  auto replace = [&](std::int32_t entry, std::uint8_t colour) {
-    if (colour == 0)
-      return;
-    try {
-      store.setpalette(
-          store.curPalette, entry,
-          tables::file558::palettetocolor(tables.f558.palette(static_cast<std::int16_t>(colour), 1)));
-    } catch (const core::IndexFailure&) {
-    }
-  };
-
-  for (std::int16_t i = 1; i <= monsters; ++i) {
-    const tables::monstergraphicinfo& info = tables.f558.monstergraphicinfo(i);
-    const tables::monster& monster = tables.f559.monster(i);
-    const int first = info.GraphicNum + firstmonsteritem;
-    const int count = 2 + (monster.w4_sideimage() != 0 ? 1 : 0) + (monster.w4_backimage() != 0 ? 1 : 0);
-    if (itemnum < first || itemnum >= first + count)
-      continue;
-    // Taken before the replacements: the main palette's colour at that index.
-    TransButton->setbackcolor(
-        static_cast<COLORREF>(store.getpalette(store.curPalette, info.TransparentPixel())));
-    replace(10, info.ColorA());
-    replace(9, info.ColorB());
-    return;
-  }
+  if (const std::optional<std::int32_t> transparent = applyitempalette(itemnum))
+    TransButton->setbackcolor(static_cast<COLORREF>(*transparent));
 }
 
 void GraphicEditor::setoutersize(int outerwidth, int outerheight) {
@@ -188,7 +139,8 @@ void GraphicEditor::init_contents() {
 }
 
 void GraphicEditor::generatepixelarray() {
-  pixelarray = mainwindow::generatepixelarray(Graphic->picture());
+  // The file's picture as loaded, colour table and all, as Graphic shows it.
+  pixelarray = mainwindow::generatepixelarray(loadedpicture.isNull() ? Graphic->picture() : loadedpicture);
 }
 
 QString GraphicEditor::proposedfilename() const {
@@ -214,13 +166,8 @@ void GraphicEditor::Export_Click() {
   const std::optional<QString> chosen = dlg.showsave();
   if (!chosen || chosen->isEmpty())
     return;
-  try {
-    // The stored item, not the window's copy.
-    core::thegraphics().gexport_img1(itemnum, chosen->toUtf8().toStdString(), 0);
-  } catch (const std::exception& failure) {
-    // The old file stays as it was; the user learns which one was not written.
-    reportwritefailure(*chosen, failure.what());
-  }
+  // The stored item, not the window's copy.
+  exportpicturefile(itemnum, *chosen);
 }
 
 void GraphicEditor::Import_Click() {
@@ -247,6 +194,7 @@ void GraphicEditor::Import_Click() {
   Graphic->setautosize(false);
   update();
 
+  loadedpicture = picture;
   generatepixelarray();
   try {
     itemdata = core::thegraphics().encode_img1(pixelarray, picture.width(), picture.height());

@@ -4,6 +4,7 @@
 #include "platform/ui/filedialog.h"
 #include "platform/ui/window.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -86,8 +87,9 @@ public:
 private:
   // Makes the item's palette current (the custom palette built for monster pictures).
   void applypaletterule();
-  void buildcustompalette();
   void setoutersize(int outerwidth, int outerheight);
+
+  QImage loadedpicture; // the last imported file, as read
 
   void Ok_Click();
   void Import_Click();

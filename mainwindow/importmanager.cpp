@@ -1,12 +1,14 @@
 #include "mainwindow/importmanager.h"
 
 #include "core/failures.h"
+#include "core/filebytes.h"
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "core/progresswindow.h"
 #include "core/startup.h"
 #include "mainwindow/bmpimport.h"
+#include "mainwindow/itempalette.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/filesystem.h"
@@ -207,34 +209,78 @@ void ImportManager::ExportSelected_Click() {
 }
 
 void ImportManager::exportrows(const std::vector<int>& rows) {
+  std::vector<int> skipped;
   {
     HideProgress hide;
+    // Every picture in its own palette; the windows keep theirs.
+    const KeptPalette kept;
     core::ProgressWindow& progress = core::theprogresswindow();
+    // All files are written first and made durable together at the end.
+    core::FileBatch files;
     std::int16_t k = 0;
+    bool written = true;
     for (int item : rows) {
       progress.setcurrent(k++);
-      if (!exportitem(item))
+      const ExportResult result = exportitem(files, item);
+      if (result == ExportResult::nopicture)
+        skipped.push_back(item);
+      if (result == ExportResult::stopped) {
+        written = false;
         break;
+      }
     }
+    // What was written before a failure is kept.
+    try {
+      files.commit();
+    } catch (const core::WriteFailure& failure) {
+      if (written)
+        stoprun(QStringLiteral("Export failed: the files could not be put in %1.\r\n%2")
+                    .arg(WorkDirectory, QString::fromUtf8(failure.what())));
+      written = false;
+    }
+    if (written && !skipped.empty())
+      reportskipped(skipped);
   }
-  // Whatever was written before a failure is listed.
   makeimportlist();
 }
 
-bool ImportManager::exportitem(int item) {
+ImportManager::ExportResult ImportManager::exportitem(core::FileBatch& files, int item) {
   const QString path = WorkDirectory + exportfilename(item);
+  core::ItemBytes bytes;
   try {
-    const core::graphics& store = core::thegraphics();
-    if (ispicture(item))
-      store.gexport_img1(item, utf8(path), 0);
-    else
-      store.gexport_raw(item, utf8(path));
-    return true;
+    bytes = ispicture(item) ? itempicturefile(item) : core::thegraphics().rawfile(item);
+  } catch (const core::FileFailure& failure) {
+    stoprun(QStringLiteral("Export stopped: item %1 could not be written to %2.\r\n%3")
+                .arg(QString::number(item), path, QString::fromUtf8(failure.what())));
+    return ExportResult::stopped;
+  } catch (const core::Failure&) {
+    return ExportResult::nopicture;
+  } catch (const std::exception& failure) {
+    stoprun(QStringLiteral("Export stopped at item %1.\r\n%2")
+                .arg(QString::number(item), QString::fromUtf8(failure.what())));
+    return ExportResult::stopped;
+  }
+  try {
+    files.add(utf8(path), bytes);
+    return ExportResult::written;
   } catch (const std::exception& failure) {
     stoprun(QStringLiteral("Export stopped: item %1 could not be written to %2.\r\n%3")
                 .arg(QString::number(item), path, QString::fromUtf8(failure.what())));
-    return false;
+    return ExportResult::stopped;
   }
+}
+
+void ImportManager::reportskipped(const std::vector<int>& items) {
+  constexpr std::size_t named = 20;
+  QStringList numbers;
+  for (std::size_t k = 0; k < items.size() && k < named; ++k)
+    numbers << QString::fromStdString(core::zeropad(items[k], 4));
+  QString text = QStringLiteral("These items have no picture (their bytes do not decode as one) and were not "
+                                "exported: %1")
+                     .arg(numbers.join(QStringLiteral(", ")));
+  if (items.size() > named)
+    text += QStringLiteral(" and %1 more").arg(items.size() - named);
+  ui::msgbox(text + QLatin1Char('.'), ui::MessageIcon::exclamation);
 }
 
 std::vector<int> ImportManager::rowswithfiles(bool selectedonly) const {
@@ -294,6 +340,9 @@ bool ImportManager::importitem(int item, const QString& filename) {
       store.import_raw(bytes, utf8(path));
     } else {
       const QImage picture = loadpicturefile(path);
+      // Matched against the palette the item is shown in, as the picture view does.
+      const KeptPalette kept;
+      applyitempalette(item);
       bytes = store.encode_img1(generatepixelarray(picture), picture.width(), picture.height());
       rebuild = PictureRebuild::always;
     }

@@ -10,6 +10,10 @@
 class QLabel;
 class QPushButton;
 
+namespace core {
+class FileBatch;
+}
+
 namespace ui {
 class MultiList;
 class TextBox;
@@ -76,8 +80,11 @@ private:
   std::vector<int> rowswithfiles(bool selectedonly) const;
   void exportrows(const std::vector<int>& rows);
   void importrows(const std::vector<int>& rows);
-  // False after the failure was reported; the run then stops.
-  bool exportitem(int item);
+  enum class ExportResult { written, nopicture, stopped };
+  // Adds the item's file to the batch; stopped after the failure was
+  // reported, and the run then ends.
+  ExportResult exportitem(core::FileBatch& files, int item);
+  void reportskipped(const std::vector<int>& items);
   bool importitem(int item, const QString& filename);
 
   bool closed_ = false;

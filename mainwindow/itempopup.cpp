@@ -5,11 +5,13 @@
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "mainwindow/hexeditor.h"
+#include "mainwindow/itempalette.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
 
+#include <exception>
 #include <optional>
 
 namespace mainwindow {
@@ -52,18 +54,29 @@ void reportwritefailure(const QString& path, const char* reason) {
              ui::MessageIcon::exclamation);
 }
 
+QString nopicturetext(std::int32_t item) {
+  return QStringLiteral("Item #%1 has no picture: its bytes do not decode as one. Nothing was exported.")
+      .arg(QString::fromStdString(core::zeropad(item, 4)));
+}
+
+void exportpicturefile(std::int32_t item, const QString& path) {
+  try {
+    exportitempicture(item, utf8(path));
+  } catch (const core::FileFailure& failure) {
+    reportwritefailure(path, failure.what());
+  } catch (const core::Failure&) {
+    // Decoded before the file is touched: nothing was written.
+    ui::msgbox(nopicturetext(item), ui::MessageIcon::exclamation);
+  } catch (const std::exception& failure) {
+    reportwritefailure(path, failure.what());
+  }
+}
+
 void exportimg1(ui::FileDialog& dlg, std::int32_t i) {
   const std::optional<QString> path =
       askexportpath(dlg, QStringLiteral("Export IMG"), i, QStringLiteral(".bmp"), bmpfilter);
-  if (!path)
-    return;
-  try {
-    core::thegraphics().gexport_img1(i, utf8(*path), 0);
-  } catch (const core::FileFailure& failure) {
-    reportwritefailure(*path, failure.what());
-  } catch (const core::Failure&) {
-    // A picture that does not decode: nothing was written.
-  }
+  if (path)
+    exportpicturefile(i, *path);
 }
 
 void exportraw(ui::FileDialog& dlg, std::int32_t i) {

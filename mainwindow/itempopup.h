@@ -21,13 +21,20 @@ using ui::safefilename;
 // the extension, made safe.
 QString itemfilename(std::int32_t item, const QString& extension);
 
-// The message for an export whose file could not be written.
+// The message for an export whose file could not be written: the file once,
+// then the reason in plain words.
 void reportwritefailure(const QString& path, const char* reason);
+// The message for a picture export of an item whose picture does not decode.
+QString nopicturetext(std::int32_t item);
+// Exports the item's picture in its own palette (exportitempicture) and tells
+// the user of an item without a picture or a file that cannot be written.
+void exportpicturefile(std::int32_t item, const QString& path);
 
 // The four entries of the item pop-up menu, acting on item i through the
 // main window's shared dialog. A cancelled dialog ends an entry with nothing
-// changed; a file that cannot be read or decoded ends it silently; a file
-// that cannot be written is reported (the old file stays as it was).
+// changed; a file that cannot be read ends it silently; a picture that does
+// not decode and a file that cannot be written are reported (the old file
+// stays as it was).
 void exportimg1(ui::FileDialog& dlg, std::int32_t i);
 void exportraw(ui::FileDialog& dlg, std::int32_t i);
 // Stores the file's bytes through storeitembytes, which refuses (with a

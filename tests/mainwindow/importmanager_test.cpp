@@ -38,10 +38,10 @@ std::vector<std::uint8_t> testpixels(int width, int height, int seed) {
   return pixels;
 }
 
-// Colour k of the current palette, a few steps off, so that only the
-// nearest-colour match finds it.
-QColor nearcolour(int k) {
-  const std::int32_t colour = core::thegraphics().getpalette(core::thegraphics().curPalette, k);
+// Colour k of a palette, a few steps off, so that only the nearest-colour
+// match finds it.
+QColor nearcolour(std::int32_t palette, int k) {
+  const std::int32_t colour = core::thegraphics().getpalette(palette, k);
   return QColor(std::min(255, (colour & 0xFF) + 3), (colour >> 8) & 0xFF,
                 std::max(0, ((colour >> 16) & 0xFF) - 2));
 }
@@ -214,11 +214,13 @@ TEST_F(ImportManagerTest, ImportSelectedTakesOnlySelectedRowsWithAFile) {
 TEST_F(ImportManagerTest, FileEndingAndItemTypeChooseTheRoad) {
   // A picture file for a picture item, its ending in capitals; 24 bits a
   // pixel, colour 9 above colour 2, each a few steps off.
+  // Item 3 is shown in the main-menu palette, and matched against it.
+  const std::int32_t palette = core::thegraphics().gPALETTE_MAINMENU;
   QImage picture(40, 10, QImage::Format_RGB888);
-  picture.fill(nearcolour(9));
+  picture.fill(nearcolour(palette, 9));
   for (int y = 5; y < 10; ++y)
     for (int x = 0; x < 40; ++x)
-      picture.setPixelColor(x, y, nearcolour(2));
+      picture.setPixelColor(x, y, nearcolour(palette, 2));
   std::vector<std::uint8_t> expected(200, 9);
   expected.resize(400, 2);
   ASSERT_TRUE(picture.save(work + "0003 new.DAT", "BMP"));

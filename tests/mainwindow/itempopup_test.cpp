@@ -197,7 +197,7 @@ TEST_F(ItemPopupTest, AnExportThatCannotBeWrittenNamesTheFile) {
   }
 }
 
-TEST_F(ItemPopupTest, APictureThatDoesNotDecodeExportsNothingAndEndsSilently) {
+TEST_F(ItemPopupTest, APictureThatDoesNotDecodeExportsNothingAndSaysTheItemHasNone) {
   core::thegraphics().setgitemdata(pictureitem, {
                                                     0x00, 0x01,       // width 1
                                                     0x00, 0x01,       // height 1
@@ -207,7 +207,7 @@ TEST_F(ItemPopupTest, APictureThatDoesNotDecodeExportsNothingAndEndsSilently) {
   answer(target("picture.bmp"));
   choose(pictureitem, "ExportIMG1");
   EXPECT_FALSE(std::filesystem::exists(path("picture.bmp")));
-  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(messagetexts(), std::vector<QString>{mainwindow::nopicturetext(pictureitem)});
 }
 
 TEST_F(ItemPopupTest, ViewAsRawOpensAHexViewOfAnyItem) {
