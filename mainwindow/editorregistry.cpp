@@ -1,6 +1,24 @@
 #include "mainwindow/editorregistry.h"
 
+#include <QShowEvent>
+
 namespace mainwindow {
+
+EditorWindow::EditorWindow(const QString& name, const QString& caption, ui::Border border, int clientwidth,
+                           int clientheight)
+    : ui::Window(name, caption, border, clientwidth, clientheight) {
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+  if (!captionsfitted_) {
+    captionsfitted_ = true;
+    fitcaptions();
+  }
+  ui::Window::showEvent(event);
+}
 
 void EditorRegistry::add(const QString& entry, OpenOrder order, Factory make) {
   Entry& slot = entries_[entry];

@@ -17,8 +17,16 @@ class EditorWindow : public ui::Window {
   Q_OBJECT
 
 public:
-  using ui::Window::Window;
+  // In the forms' 8.25-point font.
+  EditorWindow(const QString& name, const QString& caption, ui::Border border, int clientwidth,
+               int clientheight);
   virtual void init() = 0;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  bool captionsfitted_ = false;
 };
 
 enum class OpenOrder { initthenshow, showtheninit };
