@@ -1,0 +1,38 @@
+#include "platform/ui/shape.h"
+
+#include "platform/ui/picturebox.h"
+
+#include <QPainter>
+
+namespace ui {
+
+Shape::Shape(QWidget* parent, const QString& name, COLORREF color, int borderwidth)
+    : QWidget(parent), color_(color), borderwidth_(borderwidth) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Shape::setrect(int left, int top, int width, int height) {
+  rect_ = QRect(left, top, width, height);
+  const int origin = qobject_cast<PictureBox*>(parentWidget()) ? PictureBox::border : 0;
+  setGeometry(left + origin, top + origin, width, height);
+  update();
+}
+
+void Shape::setbordercolor(COLORREF color) {
+  color_ = color;
+  update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QColor color(GetRValue(color_), GetGValue(color_), GetBValue(color_));
+  const int w = width(), h = height(), b = std::min({borderwidth_, w, h});
+  painter.fillRect(0, 0, w, b, color);
+  painter.fillRect(0, h - b, w, b, color);
+  painter.fillRect(0, 0, b, h, color);
+  painter.fillRect(w - b, 0, b, h, color);
+}
+
+} // namespace ui

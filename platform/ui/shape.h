@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/gdi/gdi.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// A rectangle outline drawn above its parent (a picture box's drawing or a
+// window), transparent inside and to the mouse. Its place is given in the
+// parent's drawing coordinates: inside a picture box, from the top-left
+// corner inside the box's border.
+class Shape : public QWidget {
+  Q_OBJECT
+
+public:
+  Shape(QWidget* parent, const QString& name, COLORREF color, int borderwidth);
+
+  void setrect(int left, int top, int width, int height);
+  // The place in the parent's drawing coordinates, as setrect gave it.
+  QRect rect() const { return rect_; }
+
+  void setbordercolor(COLORREF color);
+  COLORREF bordercolor() const { return color_; }
+  int borderwidth() const { return borderwidth_; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QRect rect_;
+  COLORREF color_;
+  int borderwidth_;
+};
+
+} // namespace ui
