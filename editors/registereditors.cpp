@@ -1,5 +1,6 @@
 #include "editors/registereditors.h"
 
+#include "editors/graphicinfo/teleportereditor.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
 #include "editors/rules/runeeditor.h"
@@ -20,6 +21,7 @@ void registereditors() {
   add<MonsterDropEditor>("MonsterDrops");
   add<DoorEditor>("Doors");
   add<RuneEditor>("Runes");
+  add<TeleporterEditor>("GITeleporterInfo");
 }
 
 } // namespace editors
