@@ -5,10 +5,13 @@
 #include "platform/com/atomicfile.h"
 #include "platform/com/atomicfilegroup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace core {
 
@@ -19,6 +22,42 @@ ItemBytes readwholefile(const std::string& path) {
   ItemBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad())
     throw FileFailure("cannot read " + path);
+  return bytes;
+}
+
+namespace {
+// length is empty for a file whose size the file system does not tell.
+[[noreturn]] void refuselength(std::optional<std::uintmax_t> length, std::size_t maxbytes) {
+  const std::string held = length ? std::to_string(*length) + " bytes" : "more bytes";
+  throw RangeFailure("The file holds " + held + ", more than the item can hold (" + std::to_string(maxbytes) +
+                     ").");
+}
+} // namespace
+
+ItemBytes readboundedfile(const std::string& path, std::size_t maxbytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw FileFailure("cannot open " + path);
+  // The size first: a huge file is refused unread.
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (!error && length > maxbytes)
+    refuselength(length, maxbytes);
+  // A device or pipe has no size: read it in steps, never beyond the bound.
+  constexpr std::size_t step = 65536;
+  ItemBytes bytes;
+  std::size_t filled = 0;
+  while (in) {
+    const std::size_t want = std::min(step, maxbytes + 1 - filled);
+    bytes.resize(filled + want);
+    in.read(reinterpret_cast<char*>(bytes.data() + filled), static_cast<std::streamsize>(want));
+    filled += static_cast<std::size_t>(in.gcount());
+    if (filled > maxbytes)
+      refuselength(error ? std::nullopt : std::optional<std::uintmax_t>(filled), maxbytes);
+  }
+  if (in.bad())
+    throw FileFailure("cannot read " + path);
+  bytes.resize(filled);
   return bytes;
 }
 

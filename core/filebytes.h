@@ -2,6 +2,7 @@
 
 #include "core/itembytes.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,12 @@ namespace core {
 
 // The whole file as bytes; throws core::FileFailure naming the file.
 ItemBytes readwholefile(const std::string& path);
+
+// The whole file as bytes when it holds at most maxbytes; a longer file
+// throws core::RangeFailure ("The file holds N bytes, more than the item can
+// hold (maxbytes).") before more than maxbytes + 1 bytes are read into memory.
+// Throws core::FileFailure naming the file when it cannot be read.
+ItemBytes readboundedfile(const std::string& path, std::size_t maxbytes);
 
 // Writes bytes to a temporary file beside path and renames it over path, so
 // a failure leaves any old file as it was; throws core::WriteFailure.

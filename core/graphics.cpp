@@ -12,6 +12,7 @@
 #include "core/startup.h"
 #include "core/tobbleif.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <utility>
@@ -22,7 +23,6 @@ namespace {
 constexpr std::int32_t expecteditems = 563;
 constexpr std::int32_t maxitems = 32767;      // the progress bar counts in 16 bits
 constexpr std::int32_t lasttableitem = 561;   // items 556..561 must exist
-constexpr std::int32_t maxitem556 = 32767;    // its length is handed over as a 16-bit count
 constexpr std::int32_t maxwordvalue = 65535;
 constexpr std::array<int, 5> tableitems = {556, 558, 559, 560, 561};
 
@@ -97,6 +97,7 @@ bool graphics::gread() {
 bool graphics::readinto() {
   Progress& progress = currentprogress();
   std::vector<Item> fresh;
+  std::vector<std::int32_t> undecoded; // picture items that did not decode
   std::int32_t count = 0;
   try {
     // The file is closed when its items are read.
@@ -125,8 +126,9 @@ bool graphics::readinto() {
           lzwbuffer() = item.data;
           item.data = decompress();
           // A damaged stream may expand to another length: the bytes decide
-          // the size, so that a save never writes an item short.
-          if (item.data.size() > static_cast<std::size_t>(INT32_MAX))
+          // the size, so that a save never writes an item short. An item
+          // that its size words cannot hold could never be saved.
+          if (item.data.size() > static_cast<std::size_t>(maxitembytes))
             return false;
           item.size = static_cast<std::int32_t>(item.data.size());
         }
@@ -144,7 +146,7 @@ bool graphics::readinto() {
       progress.settitle("Loading file " + std::to_string(number) + "...");
       progress.redraw();
       const Item& item = fresh[static_cast<std::size_t>(number)];
-      if (number == 556 && item.size > maxitem556)
+      if (number == 556 && item.size > maxtypenamebytes)
         return false;
       if (DataTable* decoder = table(number))
         decoder->check(item.data);
@@ -165,8 +167,18 @@ bool graphics::readinto() {
     for (std::int32_t i = 0; i < count; ++i) {
       progress.setcurrent(narrow16(i));
       progress.settitle("Creating bitmap #" + zeropad(i, 4) + "...");
-      if (themapfile().gettype(i) == "IMG1")
-        freshpictures->buildbmp(i, fresh[static_cast<std::size_t>(i)].data, freshcolours.colourtable(0));
+      if (themapfile().gettype(i) != "IMG1")
+        continue;
+      const ItemBytes& bytes = fresh[static_cast<std::size_t>(i)].data;
+      switch (freshpictures->buildpicture(i, bytes, freshcolours.colourtable(0))) {
+      case itempictures::Build::built:
+        break;
+      case itempictures::Build::notdecoded:
+        undecoded.push_back(i);
+        break;
+      case itempictures::Build::noobject:
+        return false; // no picture would build: one failure, not one per picture
+      }
     }
 
     // Everything of the new file is read and decodes: it replaces the old one.
@@ -187,6 +199,9 @@ bool graphics::readinto() {
   gPALETTE_MAINMENU = 2;
   gPALETTE_CREDITS = 3;
   gPALETTE_CUSTOM = 4;
+  // One message for all pictures that did not decode, once the file is open.
+  if (!undecoded.empty())
+    showmessage(itempictures::picturefailures(undecoded));
   return true;
 }
 
@@ -368,11 +383,8 @@ ItemBytes graphics::rawfile(std::int32_t itemnum) const {
   return ItemBytes(source.data.begin(), source.data.begin() + (source.size < 0 ? 0 : source.size));
 }
 
-std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname) const {
-  ItemBytes bytes = readwholefile(fname);
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
-    throw FileFailure("file too large: " + fname);
-  itemdata = std::move(bytes);
+std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname, std::int32_t maxbytes) const {
+  itemdata = readboundedfile(fname, static_cast<std::size_t>(std::max(maxbytes, 0)));
   return static_cast<std::int32_t>(itemdata.size());
 }
 

@@ -159,8 +159,18 @@ public:
   void gexport_raw(std::int32_t itemnum, const std::string& fname) const;
   // The bytes gexport_raw writes.
   ItemBytes rawfile(std::int32_t itemnum) const;
-  // The whole file as item bytes; returns its length. Throws core::FileFailure.
-  std::int32_t import_raw(ItemBytes& itemdata, const std::string& fname) const;
+  // The whole file as item bytes; returns its length. Throws core::FileFailure,
+  // and core::RangeFailure, before reading it, for a file of more than
+  // maxbytes (itemcapacity of the item it is meant for).
+  std::int32_t import_raw(ItemBytes& itemdata, const std::string& fname,
+                          std::int32_t maxbytes = maxitembytes) const;
+  // The most bytes an item holds: 65535 (its size words), 32767 for item 556,
+  // whose length its table takes as a 16-bit count.
+  static constexpr std::int32_t maxitembytes = 65535;
+  static constexpr std::int32_t maxtypenamebytes = 32767;
+  static std::int32_t itemcapacity(std::int32_t itemnum) {
+    return itemnum == 556 ? maxtypenamebytes : maxitembytes;
+  }
 
   // Exports by the map's type: "IMG1" a BMP (unmirrored), "TXT1" nothing,
   // anything else raw bytes.

@@ -104,26 +104,24 @@ ITobblePic* itempictures::newtobblepic() {
   return static_cast<ITobblePic*>(created);
 }
 
-std::int32_t itempictures::buildbmp(std::int32_t itemnum, const ItemBytes& bytes,
-                                    const ColourTable& gamecolours) {
+itempictures::Build itempictures::buildpicture(std::int32_t itemnum, const ItemBytes& bytes,
+                                               const ColourTable& gamecolours) {
   if (itemnum < 0 || itemnum >= size())
     throw IndexFailure("item number out of range: " + std::to_string(itemnum));
   Picture& entry = pictures[static_cast<std::size_t>(itemnum)];
   release(entry);
 
   ITobblePic* created = newtobblepic();
-  bool loaded = false;
-  if (created) {
-    const com::UniqueBstr body(com::bstrfrombytes(bytes));
-    loaded = body && SUCCEEDED(created->LoadIMG1(body.get()));
-  }
-  if (!loaded) {
+  if (!created) {
     forgetcodecerror();
-    if (created)
-      created->Release();
+    return Build::noobject;
+  }
+  const com::UniqueBstr body(com::bstrfrombytes(bytes));
+  if (!body || FAILED(created->LoadIMG1(body.get()))) {
+    forgetcodecerror();
+    created->Release();
     // An item that does not decode has no picture: sizes 0, draws nothing.
-    showmessage("Error creating graphic # " + std::to_string(itemnum));
-    return 0;
+    return Build::notdecoded;
   }
   for (int index = 0; index < palettes::colours; ++index)
     created->SetPalEntry(static_cast<SHORT>(index),
@@ -131,7 +129,25 @@ std::int32_t itempictures::buildbmp(std::int32_t itemnum, const ItemBytes& bytes
   entry.object = created;
   entry.width = sizeof16(&ITobblePic::get_Width, *created);
   entry.height = sizeof16(&ITobblePic::get_Height, *created);
-  return 1;
+  return Build::built;
+}
+
+std::int32_t itempictures::buildbmp(std::int32_t itemnum, const ItemBytes& bytes,
+                                    const ColourTable& gamecolours) {
+  if (buildpicture(itemnum, bytes, gamecolours) == Build::built)
+    return 1;
+  showmessage(picturefailures({itemnum}));
+  return 0;
+}
+
+std::string itempictures::picturefailures(const std::vector<std::int32_t>& items) {
+  constexpr std::size_t named = 10;
+  std::string text = "Error creating graphic #";
+  for (std::size_t k = 0; k < items.size() && k < named; ++k)
+    text += (k == 0 ? " " : ", ") + std::to_string(items[k]);
+  if (items.size() > named)
+    text += " and " + std::to_string(items.size() - named) + " more";
+  return text;
 }
 
 void itempictures::newmemdc(HDC compatible) {

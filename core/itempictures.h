@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct ITobblePic;
@@ -52,6 +53,16 @@ public:
   // n" when they do not decode, and the item then has no picture. An item
   // number outside the tables throws core::IndexFailure.
   std::int32_t buildbmp(std::int32_t itemnum, const ItemBytes& bytes, const ColourTable& gamecolours);
+
+  // The same without a message: whether the picture was built, did not
+  // decode, or no picture object could be made at all (the codec library
+  // gone). The item has no picture unless built.
+  enum class Build { built, notdecoded, noobject };
+  Build buildpicture(std::int32_t itemnum, const ItemBytes& bytes, const ColourTable& gamecolours);
+
+  // "Error creating graphic # 3, 5, 8" for the items that did not build: the
+  // first ten, then "and N more".
+  static std::string picturefailures(const std::vector<std::int32_t>& items);
 
   std::int32_t width(std::int32_t itemnum) const;
   std::int32_t height(std::int32_t itemnum) const;

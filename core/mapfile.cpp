@@ -3,6 +3,9 @@
 #include "core/failures.h"
 
 #include <fstream>
+#include <functional>
+#include <istream>
+#include <string>
 #include <vector>
 
 namespace core {
@@ -22,8 +25,38 @@ std::vector<std::string> splitfields(const std::string& line) {
   fields.push_back(line.substr(start));
   return fields;
 }
+
 bool isblank(const std::string& line) {
   return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// No map line needs more; a longer one is damage, never read whole.
+constexpr std::size_t maxlinebytes = 4096;
+
+// The next line without its line end (LF, or CR LF); false at the end of the
+// file. A line longer than maxlinebytes throws before more of it is read.
+bool readline(std::istream& in, std::string& line, const std::function<void(const std::string&)>& fail) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      return true;
+    }
+    if (line.size() == maxlinebytes)
+      fail("longer than " + std::to_string(maxlinebytes) + " bytes");
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r')
+    line.pop_back();
+  return !line.empty();
+}
+
+bool isnumber(const std::string& text, std::int32_t expected) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  return std::stoi(text) == expected;
 }
 } // namespace
 
@@ -31,36 +64,52 @@ void mapfile::read() {
   std::ifstream in(File, std::ios::binary);
   if (!in)
     throw FileFailure("cannot open the item map " + File);
+  std::int32_t lineno = 1;
+  const auto fail = [&](const std::string& what) {
+    throw FileFailure("item map " + File + ", line " + std::to_string(lineno) + ": " + what);
+  };
   std::string line;
   // A map without even its header line is cut short, not an empty map.
-  if (!std::getline(in, line))
-    throw FileFailure("item map " + File + ", line 1: no header line");
+  if (!readline(in, line, fail))
+    fail("no header line");
+  // A CR inside a line: the file's lines end in CR alone and would read as one.
+  const auto crlines = [&] {
+    if (line.find('\r') != std::string::npos)
+      fail("lines end in CR alone");
+  };
+  crlines();
   std::int32_t handled = 0;
   // Text editors end a file with blank lines; only an item line after one
   // makes it a short line.
   std::int32_t firstblankline = 0;
-  while (handled < maxitems && std::getline(in, line)) {
-    // A map saved with CR LF line ends reads the same as one with LF.
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
+  while (handled < maxitems) {
+    ++lineno;
+    if (!readline(in, line, fail))
+      break;
+    crlines();
     if (isblank(line)) {
       if (firstblankline == 0)
-        firstblankline = handled + 2;
+        firstblankline = lineno;
       continue;
     }
-    if (firstblankline > 0)
-      throw FileFailure("item map " + File + ", line " + std::to_string(firstblankline) +
-                        ": fewer than five fields");
+    if (firstblankline > 0) {
+      lineno = firstblankline;
+      fail("fewer than five fields");
+    }
     const std::vector<std::string> fields = splitfields(line);
     if (fields.size() < 5)
-      throw FileFailure("item map " + File + ", line " + std::to_string(handled + 2) +
-                        ": fewer than five fields");
+      fail("fewer than five fields");
+    // Item lines count up from 0: a missing line would shift every later type.
+    if (!isnumber(fields[0], handled))
+      fail("item number \"" + fields[0] + "\" where " + std::to_string(handled) + " belongs");
     itemtypes[static_cast<std::size_t>(handled)] = fields[1];
     itemnames[static_cast<std::size_t>(handled)] = "[" + fields[3] + "] " + fields[4];
     ++handled;
   }
   if (in.bad())
     throw FileFailure("cannot read the item map " + File);
+  if (handled == 0)
+    fail("no item lines");
   count = handled;
 }
 

@@ -16,9 +16,12 @@ public:
   // Path of the map; set before read.
   std::string File;
 
-  // Reads File. Throws core::FileFailure when the file cannot be read, has
-  // no header line or a line has fewer than five fields; itemcount then
-  // keeps its earlier value. Blank lines after the last item line are ignored.
+  // Reads File. Throws core::FileFailure naming the file and the line when
+  // the file cannot be read, has no header line or no item line, a line is
+  // longer than 4096 bytes, has fewer than five fields or lines end in CR
+  // alone, or field 0 of an item line is not its item number (0, 1, 2, ... in
+  // decimal, leading zeros allowed); itemcount then keeps its earlier value.
+  // Blank lines after the last item line are ignored.
   void read();
 
   // Type word and display name of item i; "OOR" for a number outside the map.

@@ -6,6 +6,7 @@
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "mainwindow/bmpimport.h"
+#include "mainwindow/handlerguard.h"
 #include "mainwindow/itempalette.h"
 #include "mainwindow/itempopup.h"
 #include "mainwindow/itemstorage.h"
@@ -91,9 +92,9 @@ GraphicEditor::GraphicEditor()
   Export = button(this, "Export", 4080);
   Cancel = button(this, "Cancel", 5520);
 
-  connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
-  connect(Import, &QPushButton::clicked, this, [this] { Import_Click(); });
-  connect(Export, &QPushButton::clicked, this, [this] { Export_Click(); });
+  connect(Ok, &QPushButton::clicked, this, guarded([this] { Ok_Click(); }));
+  connect(Import, &QPushButton::clicked, this, guarded([this] { Import_Click(); }));
+  connect(Export, &QPushButton::clicked, this, guarded([this] { Export_Click(); }));
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 

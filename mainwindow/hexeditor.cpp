@@ -5,6 +5,7 @@
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
+#include "mainwindow/handlerguard.h"
 #include "mainwindow/itempopup.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/codepage.h"
@@ -77,9 +78,9 @@ HexEditor::HexEditor()
   Export = button(this, "Export", "Export", 3720);
   Cancel = button(this, "Cancel", "Cancel", 5160);
   placeat(ui::twipstopixels(designleft), ui::twipstopixels(designtop));
-  connect(Ok, &QPushButton::clicked, this, &HexEditor::Ok_Click);
-  connect(Import, &QPushButton::clicked, this, &HexEditor::Import_Click);
-  connect(Export, &QPushButton::clicked, this, &HexEditor::Export_Click);
+  connect(Ok, &QPushButton::clicked, this, guarded([this] { Ok_Click(); }));
+  connect(Import, &QPushButton::clicked, this, guarded([this] { Import_Click(); }));
+  connect(Export, &QPushButton::clicked, this, guarded([this] { Export_Click(); }));
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -135,7 +136,10 @@ void HexEditor::Import_Click() {
   core::ItemBytes bytes;
   std::int32_t length = 0;
   try {
-    length = core::thegraphics().import_raw(bytes, utf8(*path));
+    length = core::thegraphics().import_raw(bytes, utf8(*path), core::graphics::itemcapacity(itemnum));
+  } catch (const core::RangeFailure& refusal) {
+    reportimportrefusal(*path, refusal.what());
+    return; // the copy stays as it was
   } catch (const core::Failure&) {
     return; // the copy stays as it was
   }

@@ -8,6 +8,7 @@
 #include "core/progresswindow.h"
 #include "core/startup.h"
 #include "mainwindow/bmpimport.h"
+#include "mainwindow/handlerguard.h"
 #include "mainwindow/itempalette.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/codepage.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/textbox.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -33,7 +33,6 @@ namespace {
 // Designed size 10560 x 7905 twips, held as the client area.
 const int windowwidth = ui::twipstopixels(10560);
 const int windowheight = ui::twipstopixels(7905);
-constexpr int maxitembytes = 65535;
 
 const std::string exportingtitle = "Exporting graphics...";
 const std::string importingtitle = "Importing graphics...";
@@ -119,11 +118,11 @@ ImportManager::ImportManager()
   ImportSelected = button(this, "ImportSelected", "Import Selected", 6360, 7440, 1455);
   Cancel = button(this, "Cancel", "Done", 9000, 7440, 1455);
 
-  connect(Refresh, &QPushButton::clicked, this, &ImportManager::Refresh_Click);
-  connect(ExportAll, &QPushButton::clicked, this, &ImportManager::ExportAll_Click);
-  connect(ExportSelected, &QPushButton::clicked, this, &ImportManager::ExportSelected_Click);
-  connect(ImportAll, &QPushButton::clicked, this, &ImportManager::ImportAll_Click);
-  connect(ImportSelected, &QPushButton::clicked, this, &ImportManager::ImportSelected_Click);
+  connect(Refresh, &QPushButton::clicked, this, guarded([this] { Refresh_Click(); }));
+  connect(ExportAll, &QPushButton::clicked, this, guarded([this] { ExportAll_Click(); }));
+  connect(ExportSelected, &QPushButton::clicked, this, guarded([this] { ExportSelected_Click(); }));
+  connect(ImportAll, &QPushButton::clicked, this, guarded([this] { ImportAll_Click(); }));
+  connect(ImportSelected, &QPushButton::clicked, this, guarded([this] { ImportSelected_Click(); }));
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -332,12 +331,8 @@ bool ImportManager::importitem(int item, const QString& filename) {
     PictureRebuild rebuild = PictureRebuild::forimg1;
     // Case matters: "x.DAT" of a picture item is read as a picture.
     if (filename.endsWith(QLatin1String(".dat")) || !ispicture(item)) {
-      // Nothing larger than an item is read into memory.
-      const QFileInfo file(path);
-      if (file.isFile() && file.size() > maxitembytes)
-        return stopped(
-            QStringLiteral("The file holds %1 bytes, more than an item can hold (65535).").arg(file.size()));
-      store.import_raw(bytes, utf8(path));
+      // Nothing larger than the item can hold is read into memory.
+      store.import_raw(bytes, utf8(path), core::graphics::itemcapacity(item));
     } else {
       const QImage picture = loadpicturefile(path);
       // Matched against the palette the item is shown in, as the picture view does.

@@ -72,6 +72,11 @@ void exportpicturefile(std::int32_t item, const QString& path) {
   }
 }
 
+void reportimportrefusal(const QString& path, const char* reason) {
+  ui::msgbox(QStringLiteral("%1 was not imported.\r\n%2").arg(path, QString::fromUtf8(reason)),
+             ui::MessageIcon::exclamation);
+}
+
 void exportimg1(ui::FileDialog& dlg, std::int32_t i) {
   const std::optional<QString> path =
       askexportpath(dlg, QStringLiteral("Export IMG"), i, QStringLiteral(".bmp"), bmpfilter);
@@ -101,7 +106,10 @@ void importraw(ui::FileDialog& dlg, std::int32_t i) {
     return;
   core::ItemBytes bytes;
   try {
-    core::thegraphics().import_raw(bytes, utf8(*path));
+    core::thegraphics().import_raw(bytes, utf8(*path), core::graphics::itemcapacity(i));
+  } catch (const core::RangeFailure& refusal) {
+    reportimportrefusal(*path, refusal.what());
+    return;
   } catch (const core::Failure&) {
     return;
   }

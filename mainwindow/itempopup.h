@@ -29,6 +29,9 @@ QString nopicturetext(std::int32_t item);
 // Exports the item's picture in its own palette (exportitempicture) and tells
 // the user of an item without a picture or a file that cannot be written.
 void exportpicturefile(std::int32_t item, const QString& path);
+// The message for a raw import refused unread: the file is larger than the
+// item can hold.
+void reportimportrefusal(const QString& path, const char* reason);
 
 // The four entries of the item pop-up menu, acting on item i through the
 // main window's shared dialog. A cancelled dialog ends an entry with nothing

@@ -10,21 +10,20 @@
 namespace mainwindow {
 
 namespace {
-constexpr std::size_t maxitembytes = 65535;    // the size tables hold 16-bit words
-constexpr std::size_t maxtypenamebytes = 32767; // item 556's length is a 16-bit count
-constexpr int typenameitem = 556;
 
-std::string itemtext(std::int32_t item) { return "Item #" + std::to_string(item); }
+std::string itemtext(std::int32_t item) {
+  return "Item #" + std::to_string(item);
+}
 } // namespace
 
 bool storeitembytes(std::int32_t item, const core::ItemBytes& bytes, PictureRebuild rebuild) {
   core::graphics& store = core::thegraphics();
-  if (bytes.size() > maxitembytes) {
+  if (bytes.size() > static_cast<std::size_t>(core::graphics::maxitembytes)) {
     core::showmessage(itemtext(item) + " was not changed: " + std::to_string(bytes.size()) +
                       " bytes are more than an item can hold (65535).");
     return false;
   }
-  if (item == typenameitem && bytes.size() > maxtypenamebytes) {
+  if (bytes.size() > static_cast<std::size_t>(core::graphics::itemcapacity(item))) {
     core::showmessage(itemtext(item) + " was not changed: " + std::to_string(bytes.size()) +
                       " bytes are more than the item-type names can hold (32767).");
     return false;

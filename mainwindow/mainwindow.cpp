@@ -8,6 +8,7 @@
 #include "mainwindow/checkingwindow.h"
 #include "mainwindow/editorregistry.h"
 #include "mainwindow/graphiceditor.h"
+#include "mainwindow/handlerguard.h"
 #include "mainwindow/hexeditor.h"
 #include "mainwindow/importmanager.h"
 #include "mainwindow/itemlistlayout.h"
@@ -235,27 +236,30 @@ void MainWindow::buildmenus() {
   ui::addentry(RightClickMenu, "ImportRAW", "Import RAW data...");
   ui::addentry(RightClickMenu, "ViewasRAW", "View as RAW...");
 
-  connect(open, &QAction::triggered, this, &MainWindow::Open_Click);
-  connect(save, &QAction::triggered, this, &MainWindow::Save_Click);
-  connect(saveas, &QAction::triggered, this, &MainWindow::SaveAs_Click);
+  connect(open, &QAction::triggered, this, guarded([this] { Open_Click(); }));
+  connect(save, &QAction::triggered, this, guarded([this] { Save_Click(); }));
+  connect(saveas, &QAction::triggered, this, guarded([this] { SaveAs_Click(); }));
   connect(exit, &QAction::triggered, this, &QWidget::close);
-  connect(entry("ExportCSBWinObjNames"), &QAction::triggered, this, [this] { exportobjectnames(dlg); });
-  connect(entry("CheckGraphicSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::graphicsizes); });
-  connect(entry("CheckItemSizes"), &QAction::triggered, this, [] { runchecks(CheckKind::itemsizes); });
-  connect(entry("CheckAll"), &QAction::triggered, this, [] { runchecks(CheckKind::all); });
-  connect(entry("ImportManager"), &QAction::triggered, this, [] { showimportmanager(); });
+  connect(entry("ExportCSBWinObjNames"), &QAction::triggered, this,
+          guarded([this] { exportobjectnames(dlg); }));
+  connect(entry("CheckGraphicSizes"), &QAction::triggered, this,
+          guarded([] { runchecks(CheckKind::graphicsizes); }));
+  connect(entry("CheckItemSizes"), &QAction::triggered, this,
+          guarded([] { runchecks(CheckKind::itemsizes); }));
+  connect(entry("CheckAll"), &QAction::triggered, this, guarded([] { runchecks(CheckKind::all); }));
+  connect(entry("ImportManager"), &QAction::triggered, this, guarded([] { showimportmanager(); }));
   for (QMenu* menu : {editors, info})
     for (QAction* action : menu->actions())
       if (!action->isSeparator())
         connect(action, &QAction::triggered, this,
-                [name = action->objectName()] { editorregistry().open(name); });
-  connect(entry("ExportIMG1"), &QAction::triggered, this, [this] { popupentry(exportimg1); });
-  connect(entry("ExportRAW"), &QAction::triggered, this, [this] { popupentry(exportraw); });
-  connect(entry("ImportRAW"), &QAction::triggered, this, [this] { popupentry(importraw); });
-  connect(entry("ViewasRAW"), &QAction::triggered, this, [this] {
-    if (ItemList->listindex() >= 0)
-      viewasraw(ItemList->listindex());
-  });
+                guarded([name = action->objectName()] { editorregistry().open(name); }));
+  connect(entry("ExportIMG1"), &QAction::triggered, this, guarded([this] { popupentry(exportimg1); }));
+  connect(entry("ExportRAW"), &QAction::triggered, this, guarded([this] { popupentry(exportraw); }));
+  connect(entry("ImportRAW"), &QAction::triggered, this, guarded([this] { popupentry(importraw); }));
+  connect(entry("ViewasRAW"), &QAction::triggered, this, guarded([this] {
+            if (ItemList->listindex() >= 0)
+              viewasraw(ItemList->listindex());
+          }));
 }
 
 QAction* MainWindow::entry(const QString& name) const {

@@ -1,11 +1,11 @@
 #include "mainwindow/objectnameexport.h"
 
+#include "core/failures.h"
+#include "core/filebytes.h"
 #include "core/objectnames.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
 #include "tables/gametables.h"
-
-#include <QSaveFile>
 
 namespace mainwindow {
 
@@ -26,16 +26,11 @@ const char* const headerlines[] = {
 // Writes the whole text beside the target and renames it over it; the error
 // text when that fails.
 QString writewhole(const QString& path, const std::string& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return file.errorString();
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return error;
+  try {
+    core::writewholefile(path.toUtf8().toStdString(), core::ItemBytes(text.begin(), text.end()));
+  } catch (const core::FileFailure& failure) {
+    return QString::fromUtf8(failure.what());
   }
-  if (!file.commit())
-    return file.errorString();
   return {};
 }
 

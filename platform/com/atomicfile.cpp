@@ -92,10 +92,18 @@ bool AtomicFile::open()
         return fail("cannot create");
     }
     target_ = resolvedtarget(path_);
+    // Renaming over a file needs only the folder's permission: a file the user
+    // may not write would be replaced all the same.
+    struct stat st{};
+    if (stat(target_.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0)) {
+        errno = EACCES;
+        return fail("may not write");
+    }
     std::string::size_type slash = target_.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    std::string pattern = folder + "." + name + ".tmp-XXXXXX";
+    // A short name, so that a target whose own name is as long as the file
+    // system allows still gets its temporary file.
+    std::string pattern = folder + ".orvel-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     fd_ = mkostemp(buffer.data(), O_CLOEXEC);

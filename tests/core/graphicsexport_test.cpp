@@ -1,6 +1,7 @@
 #include "core/bmpexport.h"
 #include "core/failures.h"
 #include "core/graphics.h"
+#include "tests/core/codecsetup.h"
 #include "tests/core/tempfolder.h"
 #include "tests/core/typedmap.h"
 #include "tests/fixtures/graphicsdat.h"
@@ -127,6 +128,10 @@ TEST_F(BmpExportTest, ReplacesALargerFileWhole) {
 }
 
 TEST_F(BmpExportTest, ExportChoosesTheFormatByTheMapsType) {
+  // An open builds the pictures of the map's IMG1 items through the codec.
+  SKIP_WITHOUT_BUILT_CODEC();
+  CodecRegistry registry;
+  ASSERT_TRUE(registry.registerbuilt());
   TypedMap map(folder, {"RAW", "RAW", "IMG1", "TXT1", "RAW"});
   openwith(fixtures::Img1Writer(4, 1).command(3, 2).bytes());
   store.gExport(2, folder.file("picture"));

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(MapFileTest, TypeIsFieldOneAndNameIsFieldsThreeAndFour) {
   readmap("header, ignored\n"
-          "p,q,r,s,t\n"
+          "0,q,r,s,t\n"
           "0001,IMG1,main,Wall ornament 3,Front view,extra,more\n"
           "2, IMG1,x,kind,detail\n");
   EXPECT_EQ(map.itemcount(), 3);
@@ -41,21 +41,15 @@ TEST_F(MapFileTest, TypeIsFieldOneAndNameIsFieldsThreeAndFour) {
 }
 
 TEST_F(MapFileTest, NumbersOutsideTheMapAnswerOOR) {
-  readmap("header\na,IMG1,c,d,e\n");
+  readmap("header\n0,IMG1,c,d,e\n");
   for (std::int32_t i : {-1, 1, 801, 2147483647}) {
     EXPECT_EQ(map.gettype(i), "OOR") << i;
     EXPECT_EQ(map.getname(i), "OOR") << i;
   }
 }
 
-TEST_F(MapFileTest, HeaderOnlyGivesAnEmptyMap) {
-  readmap("header only\n");
-  EXPECT_EQ(map.itemcount(), 0);
-  EXPECT_EQ(map.gettype(0), "OOR");
-}
-
 TEST_F(MapFileTest, CrLfLineEndsLeaveNoCarriageReturn) {
-  readmap("header\r\na,IMG1,c,d,e\r\nf,TXT1,h,i,j\r\n");
+  readmap("header\r\n0,IMG1,c,d,e\r\n1,TXT1,h,i,j\r\n");
   EXPECT_EQ(map.getname(0), "[d] e");
   EXPECT_EQ(map.getname(1), "[i] j");
   EXPECT_EQ(map.gettype(1), "TXT1");
@@ -82,8 +76,8 @@ TEST_F(MapFileTest, AtMost801ItemLines) {
 }
 
 TEST_F(MapFileTest, ShortLineFailsAndKeepsTheEarlierCount) {
-  readmap("header\na,IMG1,c,d,e\nb,RAW,c,d,e\n");
-  for (const char* bad : {"header\na,IMG1,c,d,e\na,b,c,d\n", "header\na,IMG1,c,d,e\n\nb,RAW,c,d,e\n"}) {
+  readmap("header\n0,IMG1,c,d,e\n1,RAW,c,d,e\n");
+  for (const char* bad : {"header\n0,IMG1,c,d,e\n1,b,c,d\n", "header\n0,IMG1,c,d,e\n\n1,RAW,c,d,e\n"}) {
     writemap(bad);
     EXPECT_THROW(map.read(), core::FileFailure) << bad;
     EXPECT_EQ(map.itemcount(), 2) << bad;
@@ -93,6 +87,41 @@ TEST_F(MapFileTest, ShortLineFailsAndKeepsTheEarlierCount) {
   EXPECT_THROW(fresh.read(), core::FileFailure);
   EXPECT_EQ(fresh.itemcount(), 0);
   EXPECT_EQ(fresh.gettype(0), "OOR");
+}
+
+TEST_F(MapFileTest, DamagedMapsFailNamingTheLine) {
+  const std::string good = "header\n0,IMG1,-,a,b\n1,RAW,-,c,d\n";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* line;
+  } cases[] = {
+      {"a very long line", good + "2,RAW,-,e," + std::string(1 << 20, 'x') + "\n", "line 4: longer than"},
+      {"a very long header", std::string(1 << 20, 'h') + "\n0,IMG1,-,a,b\n", "line 1: longer than"},
+      {"header only", "header only\n", "line 2: no item lines"},
+      {"CR-only line ends", "header\r0,IMG1,-,a,b\r1,RAW,-,c,d\r", "line 1: lines end in CR alone"},
+      {"CR-only line ends after the header", "header\n0,IMG1,-,a,b\r1,RAW,-,c,d\r",
+       "line 2: lines end in CR"},
+      {"a skipped number", good + "3,RAW,-,e,f\n", "line 4: item number \"3\" where 2 belongs"},
+      {"numbers out of order", "header\n1,IMG1,-,a,b\n0,RAW,-,c,d\n", "line 2: item number \"1\" where 0"},
+      {"no number", good + "x,RAW,-,e,f\n", "line 4: item number \"x\""},
+      {"a signed number", good + "+2,RAW,-,e,f\n", "line 4: item number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    readmap(good);
+    writemap(c.text);
+    try {
+      map.read();
+      ADD_FAILURE() << "read without failure";
+    } catch (const core::FileFailure& failure) {
+      const std::string text = failure.what();
+      EXPECT_NE(text.find(map.File), std::string::npos) << text;
+      EXPECT_NE(text.find(c.line), std::string::npos) << text;
+      EXPECT_LT(text.size(), 200u); // the long line is not repeated
+    }
+    EXPECT_EQ(map.itemcount(), 2);
+  }
 }
 
 TEST_F(MapFileTest, MissingOrEmptyFileFails) {

@@ -19,8 +19,5 @@ public:
     core::themapfile().File = folder.file("test.map");
     core::themapfile().read();
   }
-  ~TypedMap() {
-    std::ofstream(core::themapfile().File, std::ios::binary | std::ios::trunc) << "header\n";
-    core::themapfile().read();
-  }
+  ~TypedMap() { core::themapfile() = core::mapfile{}; }
 };

@@ -186,12 +186,12 @@ TEST_F(HexEditorTest, OkOfAPictureItemRebuildsItsPicture) {
 }
 
 TEST_F(HexEditorTest, OkOfBytesThatCannotBeStoredKeepsTheWindowAndTheItem) {
+  // Files larger than the item can hold are refused by the import itself.
   const struct {
     int item;
     std::size_t length;
   } cases[] = {
-      {559, 100},         // shorter than the object table
-      {plainitem, 65536}, // more than a size word holds
+      {559, 100}, // shorter than the object table
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
