@@ -311,6 +311,58 @@ TEST_F(GraphicsTest, RefusedSaveLeavesTheOldFileByteIdentical) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no temporary file left";
 }
 
+TEST_F(GraphicsTest, AnItemExpandingBeyond65535BytesFailsTheOpen) {
+  const fixtures::GraphicsDat good = fixtures::plaindat(563);
+  ASSERT_TRUE(open(good, "good.dat"));
+  for (const std::size_t half : {std::size_t{32768}, std::size_t{40000}}) {
+    fixtures::GraphicsDat dat = fixtures::plaindat(563);
+    dat.items[9] = fakecompressed(DatBytes(half, 0x33)); // expands to 2 x half bytes
+    dat.items[9].expandedsize = 65535;
+    EXPECT_FALSE(open(dat, "toolong.dat")) << half;
+    expectstoreholds(good);
+  }
+  // 65535 bytes still open: the size words hold them.
+  fixtures::GraphicsDat fits = fixtures::plaindat(563);
+  fits.items[9] = fakecompressed(DatBytes(32767, 0x33));
+  ASSERT_TRUE(open(fits, "fits.dat"));
+  EXPECT_EQ(store.getgitemsize(9), 65534);
+}
+
+TEST_F(GraphicsTest, AReadOnlyTargetIsRefusedAndKeptByteIdentical) {
+  ASSERT_TRUE(open(fixtures::plaindat(563)));
+  const std::string target = folder.file("readonly.dat");
+  const DatBytes old(1234, 0x5A);
+  fixtures::writefile(target, old);
+  std::filesystem::permissions(target,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  store.File = target;
+  try {
+    store.gsave();
+    ADD_FAILURE() << "saved over a read-only file";
+  } catch (const core::FileFailure& failure) {
+    EXPECT_NE(std::string(failure.what()).find(target), std::string::npos) << failure.what();
+  }
+  EXPECT_EQ(fixtures::readfile(target), old);
+  EXPECT_THROW(store.gexport_raw(3, target), core::FileFailure);
+  EXPECT_EQ(fixtures::readfile(target), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+      << "no temporary file left";
+}
+
+TEST_F(GraphicsTest, NamesAsLongAsTheFileSystemAllowsAreSavedAndExported) {
+  const fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  ASSERT_TRUE(open(dat));
+  const std::string name = std::string(251, 'n') + ".dat"; // 255 bytes
+  store.File = folder.file(name);
+  store.gsave();
+  EXPECT_EQ(fixtures::readfile(store.File), dat.bytes());
+  store.gsave(); // and again over the file now there
+  EXPECT_EQ(fixtures::readfile(store.File), dat.bytes());
+  const std::string exported = folder.file(std::string(251, 'e') + ".dat");
+  store.gexport_raw(3, exported);
+  EXPECT_EQ(fixtures::readfile(exported), fixtures::itembody(3));
+}
+
 TEST_F(GraphicsTest, UnwritableTargetFailsWithFileFailure) {
   ASSERT_TRUE(open(fixtures::plaindat(563)));
   store.File = folder.file("no-such-folder/graphics.dat");

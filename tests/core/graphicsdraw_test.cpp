@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -198,6 +199,40 @@ TEST_F(PictureTest, OpenBuildsEveryImg1ItemAndReportsTheOnesThatDoNotDecode) {
   EXPECT_FALSE(store.haspicture(2));
   EXPECT_EQ(store.memorydc(), nullptr);
   store.unload(); // twice does nothing
+}
+
+TEST_F(PictureTest, PicturesThatDoNotDecodeAreToldInOneMessageAtTheEndOfTheOpen) {
+  // The first 532 items typed as pictures; none of their bodies decodes.
+  std::vector<std::string> types(563, "RAW");
+  std::fill(types.begin(), types.begin() + 532, "IMG1");
+  TypedMap broken{registry.folder, types};
+  fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  dat.items[7] = fixtures::plainitem(fourbytwo()); // one that does
+  std::vector<std::string> shown;
+  const auto previous =
+      core::setmessagehandler([&](const std::string& text, core::MessageIcon) { shown.push_back(text); });
+  const bool opened = open(dat);
+  core::setmessagehandler(previous);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Error creating graphic # 0, 1, 2, 3, 4, 5, 6, 8, 9, 10 and 521 more"}));
+  EXPECT_EQ(store.getgbitmapwidth(7), 4);
+  EXPECT_FALSE(store.haspicture(531));
+}
+
+TEST_F(PaletteTest, WithoutTheCodecLibraryAnOpenOfPicturesFailsOnce) {
+  CodecRegistry empty; // the library is not registered
+  TypedMap map{empty.folder, {"IMG1", "IMG1", "IMG1"}};
+  std::vector<std::string> shown;
+  const auto previous =
+      core::setmessagehandler([&](const std::string& text, core::MessageIcon) { shown.push_back(text); });
+  fixtures::GraphicsDat dat = fixtures::plaindat(563);
+  dat.items[0] = fixtures::plainitem({9, 9, 9, 9});
+  const bool opened = open(dat);
+  core::setmessagehandler(previous);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(shown.empty()); // the caller tells of the failed open, once
+  EXPECT_EQ(store.numitems, 0);
 }
 
 class DrawTest : public PictureTest {

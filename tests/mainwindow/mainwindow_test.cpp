@@ -232,6 +232,58 @@ TEST_F(MainWindowTest, AFailedSaveNamesTheFileAndKeepsTheOpenPath) {
   EXPECT_EQ(window->openfname, QString::fromStdString(file.string()));
 }
 
+TEST_F(MainWindowTest, SavingOverAReadOnlyFileIsRefusedWithItsName) {
+  const auto file = writedat("graphics.dat", validdat());
+  window->openfile(QString::fromStdString(file.string()));
+  fixtures::GraphicsDat other = validdat();
+  other.items[plainitem] = fixtures::plainitem({9});
+  const auto readonly = writedat("readonly.dat", other);
+  const fixtures::DatBytes kept = fixtures::readfile(readonly);
+  std::filesystem::permissions(readonly, std::filesystem::perms::owner_read);
+  const QString name = QString::fromStdString(readonly.string());
+
+  messages.clear();
+  answer(name);
+  window->entry("SaveAs")->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(name)) << messages[0].text.toStdString();
+  EXPECT_EQ(fixtures::readfile(readonly), kept);
+  EXPECT_EQ(window->openfname, QString::fromStdString(file.string()));
+
+  // The open file itself turned read-only: Save is refused the same way.
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  const fixtures::DatBytes original = fixtures::readfile(file);
+  messages.clear();
+  window->entry("Save")->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(file.string())));
+  EXPECT_EQ(fixtures::readfile(file), original);
+}
+
+TEST_F(MainWindowTest, NamesAsLongAsTheFileSystemAllowsAreSavedAndExported) {
+  const auto file = writedat("graphics.dat", validdat());
+  window->openfile(QString::fromStdString(file.string()));
+  messages.clear();
+  const std::filesystem::path saved = path("graphics.dat").parent_path() / (std::string(251, 's') + ".dat");
+  answer(QString::fromStdString(saved.string()));
+  window->entry("SaveAs")->trigger();
+  EXPECT_EQ(fixtures::readfile(saved), fixtures::readfile(file));
+
+  const struct {
+    const char* entry;
+    char letter;
+  } exports[] = {{"ExportRAW", 'r'}, {"ExportIMG1", 'p'}};
+  for (const auto& e : exports) {
+    const std::filesystem::path target =
+        path("graphics.dat").parent_path() / (std::string(251, e.letter) + ".bmp");
+    window->ItemList->setlistindex(pictureitem);
+    answer(QString::fromStdString(target.string()));
+    window->entry(e.entry)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(target)) << e.entry;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MainWindowTest, ClickingARowFillsTheStatusBarPanels) {
   window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
   const core::graphics& store = core::thegraphics();
@@ -438,7 +490,9 @@ TEST_F(MainWindowTest, AMissingOrDamagedMapIsToldWithItsFileAndLineAndStopsThePr
     const char* told;
   };
   for (const Case c : {Case{"nomap.map", nullptr, "nomap.map"},
-                       Case{"short.map", "header\n0,IMG1,0,Picture,dialog\n1,RAW,0,Raw\n", "line 3"}}) {
+                       Case{"short.map", "header\n0,IMG1,0,Picture,dialog\n1,RAW,0,Raw\n", "line 3"},
+                       Case{"skipped.map", "header\n0,IMG1,0,Picture,dialog\n2,RAW,0,Raw,x\n", "line 3"},
+                       Case{"headeronly.map", "header\n", "line 2"}}) {
     SCOPED_TRACE(c.name);
     if (c.text) {
       std::ofstream out(path(c.name), std::ios::binary);
