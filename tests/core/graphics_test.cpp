@@ -339,8 +339,8 @@ TEST_F(GraphicsTest, AReadOnlyTargetIsRefusedAndKeptByteIdentical) {
   try {
     store.gsave();
     ADD_FAILURE() << "saved over a read-only file";
-  } catch (const core::FileFailure& failure) {
-    EXPECT_NE(std::string(failure.what()).find(target), std::string::npos) << failure.what();
+  } catch (const core::WriteFailure& failure) {
+    EXPECT_EQ(failure.path, target);
   }
   EXPECT_EQ(fixtures::readfile(target), old);
   EXPECT_THROW(store.gexport_raw(3, target), core::FileFailure);

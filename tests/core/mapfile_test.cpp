@@ -57,8 +57,8 @@ TEST_F(MapFileTest, CrLfLineEndsLeaveNoCarriageReturn) {
 
 TEST_F(MapFileTest, BlankLinesAfterTheLastItemLineAreIgnored) {
   for (const char* text :
-       {"header\na,IMG1,c,d,e\nb,RAW,c,d,e\n\n", "header\na,IMG1,c,d,e\nb,RAW,c,d,e\r\n\r\n \t\n",
-        "header\na,IMG1,c,d,e\nb,RAW,c,d,e\n\n\n"}) {
+       {"header\n0,IMG1,c,d,e\n1,RAW,c,d,e\n\n", "header\n0,IMG1,c,d,e\n1,RAW,c,d,e\r\n\r\n \t\n",
+        "header\n0,IMG1,c,d,e\n1,RAW,c,d,e\n\n\n"}) {
     readmap(text);
     EXPECT_EQ(map.itemcount(), 2) << text;
     EXPECT_EQ(map.gettype(1), "RAW") << text;
