@@ -3,6 +3,7 @@
 // real IMG1 picture. The counter "repaints" is how often the progress window
 // was repainted in one run: at its update interval only, never per event.
 
+#include "bench/benchapplication.h"
 #include "bench/picturefile.h"
 #include "core/graphics.h"
 #include "core/messages.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/importmanager.h"
 #include "platform/ui/messagebox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 
@@ -20,23 +20,12 @@
 
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "orvel_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Lives until the program ends; widgets may outlive the benchmarks.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 // The full file opened into the item store, the manager on a work folder of
 // its own, and every message counted instead of shown.
 class ManagerRun {
 public:
   ManagerRun() : file_(picturebench::benchfile("-manager.dat")), work_(picturebench::benchfile("-work/")) {
-    application();
+    benchapp::application();
     previousbox_ = ui::setmessageprovider([this](const ui::MessageRequest&) {
       ++messages_;
       return ui::MessageResult::ok;

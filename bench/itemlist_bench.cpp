@@ -1,10 +1,9 @@
 // Filling the main window's item list with the 563 rows of a full file.
 
+#include "bench/benchapplication.h"
 #include "core/graphics.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/ui/listbox.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -14,17 +13,8 @@
 
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "orvel_bench";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void BM_FillItemList(benchmark::State& state) {
-  application();
+  benchapp::application();
   core::graphics& store = core::thegraphics();
   store.setsize(563);
   store.numitems = 563;

@@ -26,8 +26,9 @@ constexpr int flooritem = 75;   // 224 x 70, drawn at 0, 132 (200 %)
 constexpr int firstsprite = 100;
 constexpr int spritecount = 20;
 
-// Pictures with runs and lines repeated with changes, as game art has them.
-inline std::vector<std::uint8_t> picture(std::mt19937& random, int width, int height) {
+// Pictures with runs and lines repeated with changes, as game art has them:
+// up to changes - 1 pixels change from one line to the next.
+inline std::vector<std::uint8_t> picture(std::mt19937& random, int width, int height, int changes = 3) {
   std::vector<std::uint8_t> line(static_cast<std::size_t>(width));
   std::vector<std::uint8_t> pixels;
   for (std::size_t x = 0; x < line.size();) {
@@ -36,7 +37,7 @@ inline std::vector<std::uint8_t> picture(std::mt19937& random, int width, int he
     x += run;
   }
   for (int y = 0; y < height; ++y) {
-    for (int change = static_cast<int>(random() % 3); change > 0; --change)
+    for (int change = static_cast<int>(random() % static_cast<unsigned>(changes)); change > 0; --change)
       line[random() % line.size()] = static_cast<std::uint8_t>(random() % 6);
     pixels.insert(pixels.end(), line.begin(), line.end());
   }
@@ -84,6 +85,46 @@ inline fixtures::GraphicsDat picturedat() {
     }
     const fixtures::DatBytes stream = fixtures::lzwcompress(bytes);
     dat.items.push_back(stream.size() < bytes.size()
+                            ? fixtures::compresseditem(stream, static_cast<std::int32_t>(bytes.size()))
+                            : fixtures::plainitem(bytes));
+  }
+  return dat;
+}
+
+// The five data tables at the lengths of a real file, in forms that decode:
+// item 556 200 empty names, the others zero-filled.
+inline bool settable(fixtures::DatBytes& bytes, int item) {
+  static const struct {
+    int item;
+    std::size_t length;
+    std::uint8_t fill;
+  } tables[] = {{556, 200, 0x80}, {558, 4720, 0}, {559, 3086, 0}, {560, 1256, 0}, {561, 2052, 0}};
+  for (const auto& table : tables)
+    if (table.item == item) {
+      bytes.assign(table.length, table.fill);
+      return true;
+    }
+  return false;
+}
+
+// 563 items in the proportions of a game file: the 532 picture items encoded
+// at the real sizes in detail, the tables that decode, and about half of the
+// items stored compressed, half of those under 1 KB once expanded.
+inline fixtures::GraphicsDat realproportionsdat() {
+  std::mt19937 random(563);
+  fixtures::GraphicsDat dat;
+  for (int i = 0; i < 563; ++i) {
+    fixtures::DatBytes bytes;
+    if (core::themapfile().gettype(i) == "IMG1") {
+      const auto [width, height] = picturesize(i, random);
+      bytes = core::encode_img1(picture(random, width, height, 3 + width / 4), width, height);
+    } else if (!settable(bytes, i)) {
+      bytes.assign(200 + (i * 37) % 600, static_cast<std::uint8_t>(i));
+    }
+    const fixtures::DatBytes stream = fixtures::lzwcompress(bytes);
+    // Two in three of the items of 1 KB and more, one in three of the others.
+    const bool compress = (bytes.size() >= 1024) == (i % 3 != 0);
+    dat.items.push_back(compress && stream.size() != bytes.size()
                             ? fixtures::compresseditem(stream, static_cast<std::int32_t>(bytes.size()))
                             : fixtures::plainitem(bytes));
   }
