@@ -1,9 +1,10 @@
 #include "core/progresswindow.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
+#include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -11,7 +12,9 @@ namespace core {
 
 namespace {
 // Twips of the form at 15 twips per pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+  return twips / 15;
+}
 
 QLabel* centredlabel(QWidget* parent, const char* name, int top) {
   auto* label = new QLabel(parent);
@@ -23,14 +26,14 @@ QLabel* centredlabel(QWidget* parent, const char* name, int top) {
 } // namespace
 
 ProgressWindow::ProgressWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint) {
+    : QWidget(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("ProgressWindow");
   setWindowTitle("Progress");
   setFixedSize(px(5760), px(1605));
   Title = centredlabel(this, "Title", 480);
   Subheader = centredlabel(this, "Subheader", 1320);
-  ProgressA = new QProgressBar(this);
+  ProgressA = new ProgressWindowBar(this);
   ProgressA->setObjectName("ProgressA");
   ProgressA->setGeometry(px(120), px(840), px(5535), px(375));
   ProgressA->setTextVisible(false);
@@ -45,9 +48,13 @@ ProgressWindow::~ProgressWindow() {
     setprogress(installed);
 }
 
-void ProgressWindow::setcaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+void ProgressWindow::setcaption(const std::string& text) {
+  setWindowTitle(QString::fromStdString(text));
+}
 
-void ProgressWindow::settitle(const std::string& text) { Title->setText(QString::fromStdString(text)); }
+void ProgressWindow::settitle(const std::string& text) {
+  Title->setText(QString::fromStdString(text));
+}
 
 void ProgressWindow::setmax(std::int16_t max) {
   barmax = max;
@@ -57,7 +64,7 @@ void ProgressWindow::setmax(std::int16_t max) {
   ProgressA->setMaximum(max > 0 ? max : 1);
   // Qt empties a bar whose value falls outside its new range; the bar keeps
   // showing the last phase (at most full) until the new one moves it.
-  ProgressA->setValue(std::clamp(shown, 0, ProgressA->maximum()));
+  ProgressA->setvaluequietly(std::clamp(shown, 0, ProgressA->maximum()));
 }
 
 void ProgressWindow::setcurrent(std::int16_t position) {
@@ -65,30 +72,82 @@ void ProgressWindow::setcurrent(std::int16_t position) {
   // In 32 bits: near 32767 the sum would overflow 16.
   if (std::int32_t{position} < std::int32_t{lastupdate} + std::int32_t{interval} && position != barmax)
     return;
-  ProgressA->setValue(std::max<int>(ProgressA->minimum(), std::min<int>(position, ProgressA->maximum())));
+  ProgressA->setvaluequietly(
+      std::max<int>(ProgressA->minimum(), std::min<int>(position, ProgressA->maximum())));
   lastupdate = position;
   redraw();
 }
 
-void ProgressWindow::setupdateinterval(std::int16_t value) { interval = value; }
+void ProgressWindow::setupdateinterval(std::int16_t value) {
+  interval = value;
+}
 
-std::int16_t ProgressWindow::updateinterval() const { return interval; }
+std::int16_t ProgressWindow::updateinterval() const {
+  return interval;
+}
 
 void ProgressWindow::redraw() {
   ++repaintcount;
-  repaint();
+  bringuptodate();
+}
+
+void ProgressWindow::bringuptodate() {
+  if (!isVisible())
+    return;
+  // The window is drawn whole now and then, so that a part that the window
+  // system lost (the window was covered) comes back during a long run too.
+  constexpr qint64 wholeevery = 100; // milliseconds
+  QRegion changed;
+  if (!wholedrawn.isValid() || wholedrawn.elapsed() >= wholeevery) {
+    changed = rect();
+    wholedrawn.start();
+  }
+  if (Title->text() != showntitle)
+    changed += Title->geometry();
+  if (Subheader->text() != shownsubheader)
+    changed += Subheader->geometry();
+  const int fill = ProgressA->fillwidth();
+  if (fill != shownfill)
+    changed += ProgressA->geometry();
+  showntitle = Title->text();
+  shownsubheader = Subheader->text();
+  shownfill = fill;
+  if (!changed.isEmpty())
+    repaint(changed);
+}
+
+void ProgressWindow::waitexposed() {
+  // A window manager maps and exposes a new window a little later; what is
+  // drawn before that is lost. No input is handled meanwhile.
+  QElapsedTimer waiting;
+  waiting.start();
+  constexpr qint64 longest = 2000; // milliseconds
+  while (windowHandle() && !windowHandle()->isExposed() && waiting.elapsed() < longest) {
+    QGuiApplication::sync();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!windowHandle()->isExposed())
+      QThread::msleep(2);
+  }
 }
 
 void ProgressWindow::show() {
   QWidget::show();
   raise();
-  // The callers keep the thread busy: let the window appear before they do.
+  // The callers keep the thread busy: the window is on screen, drawn whole,
+  // before they do.
+  waitexposed();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  wholedrawn.invalidate();
+  bringuptodate();
 }
 
-void ProgressWindow::hide() { QWidget::hide(); }
+void ProgressWindow::hide() {
+  QWidget::hide();
+}
 
-int ProgressWindow::barvalue() const { return ProgressA->value(); }
+int ProgressWindow::barvalue() const {
+  return ProgressA->value();
+}
 
 namespace {
 QPointer<ProgressWindow>& shared() {
@@ -103,6 +162,8 @@ ProgressWindow& theprogresswindow() {
   return *shared();
 }
 
-void unloadprogresswindow() { delete shared().data(); }
+void unloadprogresswindow() {
+  delete shared().data();
+}
 
 } // namespace core

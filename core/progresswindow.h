@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/progress.h"
+#include "core/progresswindowbar.h"
 
+#include <QElapsedTimer>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <limits>
 
 class QLabel;
-class QProgressBar;
 
 namespace core {
 
@@ -38,14 +41,24 @@ public:
 
   QLabel* Title = nullptr;
   QLabel* Subheader = nullptr;
-  QProgressBar* ProgressA = nullptr;
+  ProgressWindowBar* ProgressA = nullptr;
 
 private:
+  // Draws at once what differs from the window on screen.
+  void bringuptodate();
+  // Waits until the window system shows the window.
+  void waitexposed();
+
   std::int16_t current = 0;
   std::int16_t barmax = 100;
   std::int16_t lastupdate = 0;
   std::int16_t interval = 8;
   int repaintcount = 0;
+  // What the screen shows, and when the whole window was last drawn.
+  QString showntitle;
+  QString shownsubheader;
+  int shownfill = std::numeric_limits<int>::min();
+  QElapsedTimer wholedrawn;
 };
 
 // The shared window, loaded on first use; unloadprogresswindow deletes it (the

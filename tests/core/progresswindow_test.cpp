@@ -1,8 +1,11 @@
 #include "core/progresswindow.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +56,7 @@ TEST_F(ProgressWindowTest, RepaintsOnlyAtTheIntervalOrTheMaximum) {
       {50, 1, {1, 1, 2, 3, 3}, {1, 2, 3}},
       {0, 8, {0}, {0}},
       {32767, 8, {32760, 32766, 32767}, {32760, 32767}}, // no 16-bit overflow near the top
-      {20, 8, {12, 4, 10, 20}, {12, 20}},               // going back shows nothing until the rule allows
+      {20, 8, {12, 4, 10, 20}, {12, 20}},                // going back shows nothing until the rule allows
   };
   for (const auto& c : cases) {
     window->setupdateinterval(static_cast<std::int16_t>(c.interval));
@@ -96,6 +99,60 @@ TEST_F(ProgressWindowTest, LayoutAndStartValues) {
   window->show();
   window->hide();
   EXPECT_EQ(window->updateinterval(), 10) << "kept between uses";
+}
+
+// The bar paints the style's own pixels, whatever the value and maximum.
+TEST_F(ProgressWindowTest, BarLooksAsTheStyleDrawsIt) {
+  QProgressBar reference;
+  reference.setTextVisible(false);
+  reference.resize(window->ProgressA->size());
+  const struct {
+    int value, max;
+  } cases[] = {{0, 100}, {1, 100},   {3, 100},   {50, 100},  {97, 100},     {100, 100},
+               {8, 563}, {281, 563}, {562, 563}, {1, 32767}, {32766, 32767}};
+  for (const auto& c : cases) {
+    window->setmax(static_cast<std::int16_t>(c.max));
+    window->setupdateinterval(1);
+    window->setcurrent(static_cast<std::int16_t>(c.value));
+    reference.setRange(0, c.max);
+    reference.setValue(c.value);
+    QImage expected(reference.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    reference.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(window->ProgressA->image(), expected) << c.value << " of " << c.max;
+  }
+}
+
+// What the window shows on screen, read back from the window system.
+QImage onscreen(QWidget& widget) {
+  return widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A repaint that the rule lets through draws the new title and bar at once,
+// with no event handled; a title set between two repaints waits for the next.
+TEST_F(ProgressWindowTest, ScreenShowsWhatTheRuleRepaints) {
+  window->setcaption("Loading graphics.dat...");
+  window->settitle("Item #0000");
+  window->show();
+  ASSERT_TRUE(window->windowHandle()->isExposed());
+  window->setupdateinterval(8);
+  window->setmax(100);
+  const QImage first = onscreen(*window);
+  const QRect title = window->Title->geometry();
+  const QRect bar = window->ProgressA->geometry();
+
+  window->settitle("Item #0005");
+  window->setcurrent(5);
+  EXPECT_EQ(onscreen(*window), first) << "below the interval nothing is drawn";
+
+  window->settitle("Item #0050");
+  window->setcurrent(50);
+  const QImage moved = onscreen(*window);
+  EXPECT_NE(moved.copy(title), first.copy(title));
+  EXPECT_NE(moved.copy(bar), first.copy(bar));
+  QImage expectedbar = window->ProgressA->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(moved.copy(bar), expectedbar);
+  window->hide();
 }
 
 TEST_F(ProgressWindowTest, SharedWindowLoadsAgainAfterUnload) {
