@@ -2,13 +2,22 @@
 // graphics.dat: 563 items of the real file's sizes, every picture item a
 // real IMG1 picture. The counter "repaints" is how often the progress window
 // was repainted in one run: at its update interval only, never per event.
+//
+// The work folder lies in the system's temporary folder, which must be on a
+// disk that syncs (not a RAM disk) for the figures to mean anything. Every
+// run after the first replaces the files of the one before, as a user's
+// repeated exports do. BM_ExportAllOneSyncPerFile writes the same files one
+// by one, each made durable on its own, for comparison.
 
 #include "bench/benchapplication.h"
 #include "bench/picturefile.h"
+#include "core/filebytes.h"
 #include "core/graphics.h"
+#include "core/mapfile.h"
 #include "core/messages.h"
 #include "core/progresswindow.h"
 #include "mainwindow/importmanager.h"
+#include "mainwindow/itempalette.h"
 #include "platform/ui/messagebox.h"
 
 #include <QDir>
@@ -93,6 +102,24 @@ void BM_ExportAll(benchmark::State& state) {
   measure(state, run, run.manager().ExportAll);
 }
 BENCHMARK(BM_ExportAll)->Unit(benchmark::kMillisecond);
+
+void BM_ExportAllOneSyncPerFile(benchmark::State& state) {
+  ManagerRun run;
+  if (const char* why = run.unusable()) {
+    state.SkipWithError(why);
+    return;
+  }
+  mainwindow::ImportManager& manager = run.manager();
+  const core::graphics& store = core::thegraphics();
+  for (auto _ : state) {
+    for (int i = 0; i < store.numitems; ++i) {
+      const bool picture = core::themapfile().gettype(i) == "IMG1";
+      core::writewholefile((manager.WorkDirectory + mainwindow::exportfilename(i)).toStdString(),
+                           picture ? mainwindow::itempicturefile(i) : store.rawfile(i));
+    }
+  }
+}
+BENCHMARK(BM_ExportAllOneSyncPerFile)->Unit(benchmark::kMillisecond);
 
 void BM_ImportAll(benchmark::State& state) {
   ManagerRun run;

@@ -69,6 +69,24 @@ inline bool readmap() {
   return core::themapfile().itemcount() > 0;
 }
 
+// The length at which a table item decodes (556: empty names), 0 for others.
+inline std::size_t tablelength(int item) {
+  switch (item) {
+  case 556:
+    return 200;
+  case 558:
+    return 4720;
+  case 559:
+    return 3086;
+  case 560:
+    return 1256;
+  case 561:
+    return 2052;
+  default:
+    return 0;
+  }
+}
+
 // 563 items: every picture item encoded, the others bytes of real sizes;
 // as in the game's files, every item that compression shortens is stored
 // compressed.
@@ -80,6 +98,9 @@ inline fixtures::GraphicsDat picturedat() {
     if (core::themapfile().gettype(i) == "IMG1") {
       const auto [width, height] = picturesize(i, random);
       bytes = core::encode_img1(picture(random, width, height), width, height);
+    } else if (const std::size_t length = tablelength(i)) {
+      // The tables must decode for the file to open.
+      bytes.assign(length, i == 556 ? 0x80 : 0);
     } else {
       bytes.assign(200 + (i * 37) % 600, static_cast<std::uint8_t>(i));
     }

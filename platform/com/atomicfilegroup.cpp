@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace com {
 
@@ -33,6 +36,19 @@ public:
 private:
     int fd_;
 };
+
+// Closes the descriptors on a thread of its own.
+void releaselater(std::vector<int> descriptors)
+{
+    if (descriptors.empty()) return;
+    try {
+        std::thread([descriptors = std::move(descriptors)] {
+            for (int fd : descriptors) ::close(fd);
+        }).detach();
+    } catch (const std::system_error&) {
+        for (int fd : descriptors) ::close(fd);
+    }
+}
 
 }  // namespace
 
@@ -79,20 +95,29 @@ bool AtomicFileGroup::commit()
         if (opened.fd() < 0 || syncfs(opened.fd()) != 0) return fail("cannot flush the folder", folder);
     }
 
+    // Freeing the blocks of the replaced files is slow on disks that discard
+    // freed blocks at once; the old files are held open over the renames and
+    // let go afterwards, away from the caller.
+    std::vector<int> oldfiles;
     for (auto& file : files_) {
+        const int old = ::open(file->target().c_str(), O_PATH | O_CLOEXEC);
+        if (old >= 0) oldfiles.push_back(old);
         if (!file->replace()) {
             const bool failed = fail(*file);
             discard();
+            releaselater(std::move(oldfiles));
             return failed;
         }
     }
     files_.clear();
 
+    bool durable = true;
     for (const std::string& folder : folders) {
         Folder opened(folder);
-        if (opened.fd() < 0 || fsync(opened.fd()) != 0) return fail("cannot flush the folder", folder);
+        if (opened.fd() < 0 || fsync(opened.fd()) != 0) durable = fail("cannot flush the folder", folder);
     }
-    return true;
+    releaselater(std::move(oldfiles));
+    return durable;
 }
 
 void AtomicFileGroup::discard()
