@@ -3,6 +3,7 @@
 #include "editors/graphicinfo/teleportereditor.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
+#include "editors/rules/monstereditor.h"
 #include "editors/rules/runeeditor.h"
 #include "mainwindow/editorregistry.h"
 
@@ -22,6 +23,7 @@ void registereditors() {
   add<DoorEditor>("Doors");
   add<RuneEditor>("Runes");
   add<TeleporterEditor>("GITeleporterInfo");
+  add<MonsterEditor>("Monsters");
 }
 
 } // namespace editors

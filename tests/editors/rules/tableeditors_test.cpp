@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditedBox{"Doors", "Strength", [] { return int{tables::gametables().f559.door(1).Strength}; }},
         EditedBox{"MonsterDrops", "Item",
                   [] { return int{tables::gametables().f559.monsterdrop(1).itemnum()}; }},
-        EditedBox{"Runes", "ManaMultipliers(0)", [] { return int{tables::gametables().f560.rune(1)}; }}),
+        EditedBox{"Runes", "ManaMultipliers(0)", [] { return int{tables::gametables().f560.rune(1)}; }},
+        EditedBox{"Monsters", "IdNum", [] { return int{tables::gametables().f559.monster(1).IdNum}; }}),
     [](const ::testing::TestParamInfo<EditedBox>& info) { return std::string(info.param.entry); });
 
 } // namespace

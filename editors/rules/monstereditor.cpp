@@ -1,0 +1,287 @@
+#include "editors/rules/monstereditor.h"
+
+#include "editors/numericbox.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/textbox.h"
+#include "tables/gametables.h"
+
+namespace editors {
+
+namespace {
+
+using tables::monster;
+using Setter = void (monster::*)(std::int32_t);
+
+constexpr const char* monsternames[27] = {"Scorpion",
+                                          "Slime Devil",
+                                          "Giggler",
+                                          "Flying Eye",
+                                          "Hellhound",
+                                          "Unrecognized Type",
+                                          "Screamer",
+                                          "Rock Pile",
+                                          "Rive",
+                                          "Stone Golem",
+                                          "Mummy",
+                                          "Black Flame",
+                                          "Skeleton",
+                                          "Couatl",
+                                          "Vexirk",
+                                          "Worm",
+                                          "Ant Man",
+                                          "Muncher",
+                                          "Deth Knight",
+                                          "Zytaz",
+                                          "Water Elemental",
+                                          "Oitu",
+                                          "Demon",
+                                          "Lord Chaos",
+                                          "Dragon",
+                                          "Unrecognized Type",
+                                          "Grey Lord"};
+
+// Places in twips. A box sits 1080 to the right of its label.
+constexpr int labelwidth = 975, labelheight = 255, boxoffset = 1080, boxwidth = 735, boxheight = 285;
+constexpr int checkheight = 255, rowstep = 360;
+
+constexpr Range byterange{Clamp::int16, 0, 255};
+constexpr Range wordrange{Clamp::int32, 0, 65535};
+constexpr Range tworange{Clamp::int16, 0, 3};
+constexpr Range nibblerange{Clamp::int16, 0, 15};
+
+struct ByteField {
+  const char* caption;
+  const char* name;
+  std::uint8_t monster::*member;
+};
+// Two columns of six, in the order the load fills them.
+constexpr ByteField leftbytes[] = {
+    {"idnum:", "IdNum", &monster::IdNum},       {"sound:", "Sound", &monster::attacksound},
+    {"armor:", "Armor", &monster::Armor},       {"base health:", "BaseHealth", &monster::BaseHealth},
+    {"strength:", "Strength", &monster::power}, {"attack type:", "AttackType", &monster::damagetype}};
+constexpr ByteField rightbytes[] = {
+    {"move speed:", "Speed", &monster::Speed},    {"attack speed:", "MinSpeed", &monster::MinSpeed},
+    {"hitprob:", "HitProb", &monster::quickness}, {"poison:", "Poison", &monster::Poison},
+    {"unused1:", "Unused1", &monster::Unused1},   {"unused2:", "Unused2", &monster::Unused2}};
+
+constexpr const char* word2captions[11] = {"unknown1",
+                                           "walks through walls",
+                                           "dumb",
+                                           "levitates",
+                                           "only hit by vorpal/disrupt",
+                                           "only hit by dispel",
+                                           "short",
+                                           "drops items",
+                                           "absorbs projectiles",
+                                           "can see invisible",
+                                           "can see in darkness"};
+
+struct Word4Flag {
+  const char* name;
+  const char* caption;
+  int left;
+  int top;
+  int bit;
+  Setter set;
+};
+constexpr Word4Flag word4flags[] = {
+    {"CBW4MirrorImage", "mirror image", 8640, 600, 2, &monster::set_w4_mirrorimage},
+    {"CBW4SideImage", "side image", 8640, 960, 3, &monster::set_w4_sideimage},
+    {"CBW4BackImage", "back image", 8640, 1320, 4, &monster::set_w4_backimage},
+    {"CBW4AttackImage", "attack image", 8640, 1680, 5, &monster::set_w4_attackimage},
+    {"CBW4Unknown1", "unknown1", 6600, 1320, 6, &monster::set_w4_unknown1},
+    {"CBW4Unknown2", "unknown2", 6600, 1680, 7, &monster::set_w4_unknown2},
+    {"CBW4Unknown3", "unknown3", 6600, 2040, 8, &monster::set_w4_unknown3},
+    {"CBW4Unknown4", "unknown4", 6600, 2400, 11, &monster::set_w4_unknown4},
+    {"CBW4MirrorAttack", "mirror attack image", 8640, 2040, 9, &monster::set_w4_mirroredattack},
+    {"CBW4DontMirrorWhileAttacking", "dont mirror in attack", 8640, 2400, 10,
+     &monster::set_w4_dontmirrorwhileattacking}};
+
+struct Nibble {
+  const char* name;
+  const char* caption;
+  Setter set;
+};
+struct NibbleWord {
+  std::int32_t monster::*word;
+  const char* heading;
+  int left;
+  int top;
+  Nibble nibbles[4]; // bits 0-3 first
+};
+constexpr NibbleWord nibblewordfields[4] = {
+    {&monster::word14,
+     "word 14",
+     6600,
+     2760,
+     {{"W14Sightrange", "sightrange:", &monster::set_w14_sightrange},
+      {"W14Unused1", "unused1:", &monster::set_w14_unused1},
+      {"W14Awareness", "awareness:", &monster::set_w14_awarenessrange},
+      {"W14Spellrange", "spellrange:", &monster::set_w14_spellrange}}},
+    {&monster::word16,
+     "word 16",
+     8520,
+     2760,
+     {{"W16Unused1", "unused1:", &monster::set_w16_unused1},
+      {"W16Bravery", "bravery:", &monster::set_w16_bravery},
+      {"W16Skill", "skill:", &monster::set_w16_skill},
+      {"W16Teleport", "teleport:", &monster::set_w16_teleportation}}},
+    {&monster::word18,
+     "word 18",
+     6600,
+     4560,
+     {{"W18Unused1", "unused1:", &monster::set_w18_unused1},
+      {"W18Magicres", "magic res:", &monster::set_w18_magicresistance},
+      {"W18Poisonres", "poison res:", &monster::set_w18_poisonresistance},
+      {"W18Unused2", "unused2:", &monster::set_w18_unused2}}},
+    {&monster::word20,
+     "word 20",
+     8520,
+     4560,
+     {{"W20AttackLength", "attack length:", &monster::set_w20_attacklength},
+      {"W20StatusUpdate", "status speed:", &monster::set_w20_statusupdate},
+      {"W20AttackStatusUpdate", "atk stat spd:", &monster::set_w20_attackstatusupdate},
+      {"W20Unused1", "unused1:", &monster::set_w20_unused1}}}};
+
+} // namespace
+
+MonsterEditor::MonsterEditor()
+    : TableEditor("MonsterEditor", "Monster Editor", ui::twipstopixels(10680), ui::twipstopixels(6825)) {
+  MonsterList = new ui::ListBox(this, "MonsterList", 2);
+  ui::placetwips(MonsterList, 120, 120, 2400, 6135);
+  MonsterList->setcolumnwidths("28 pt");
+  connect(MonsterList, &ui::ListBox::Click, this,
+          [this] { selectmonster(static_cast<std::int16_t>(MonsterList->listindex() + 1)); });
+  addbyteboxes();
+  addword2();
+  addword4();
+  addnibbles();
+  addokcancel(ui::twipstopixels(120), ui::twipstopixels(9240), ui::twipstopixels(6360),
+              ui::twipstopixels(1335), ui::twipstopixels(375));
+}
+
+MonsterEditor::~MonsterEditor() = default;
+
+ui::TextBox* MonsterEditor::labelledbox(const char* caption, const char* name, int left, int top) {
+  ui::placetwips(new ui::Label(this, QStringLiteral("ST(%1)").arg(nextlabel++), caption, ui::Align::right),
+                 left, top, labelwidth, labelheight);
+  auto* box = new ui::TextBox(this, name);
+  ui::placetwips(box, left + boxoffset, top, boxwidth, boxheight);
+  return box;
+}
+
+void MonsterEditor::addbyteboxes() {
+  auto column = [this](const auto& fields, int left) {
+    int top = 240;
+    for (const ByteField& field : fields) {
+      ui::TextBox* box = labelledbox(field.caption, field.name, left, top);
+      top += rowstep;
+      byteboxes.push_back({box, field.member});
+      bindnumber(*box, &subchange, byterange, [this, member = field.member](std::int32_t v) {
+        selected().*member = static_cast<std::uint8_t>(v);
+      });
+    }
+  };
+  column(leftbytes, 2640);
+  column(rightbytes, 4560);
+}
+
+void MonsterEditor::addword2() {
+  Word2 = labelledbox("word2:", "Word2", 2640, 2640);
+  Space = labelledbox("space:", "Space", 2640, 3000);
+  word2 = std::make_unique<PackedWord>(subchange, [this] { return selected().Word2; });
+  word2->bindword(*Word2, wordrange, [this](std::int32_t v) { selected().Word2 = v; });
+  word2->addfield(*Space, 0, 2, tworange, [this](std::int32_t v) { selected().set_w2_space(v); });
+  for (int k = 0; k < 11; ++k) {
+    auto* box = new ui::CheckBox(this, QStringLiteral("CBW2(%1)").arg(k), word2captions[k]);
+    if (k < 5)
+      ui::placetwips(box, 2640, 3360 + rowstep * k, 2055, checkheight);
+    else
+      ui::placetwips(box, 4680, 2640 + rowstep * (k - 5), 1815, checkheight);
+    CBW2[static_cast<std::size_t>(k)] = box;
+    // No accessor names these bits for the editor: it sets bit k+2 itself.
+    const std::int32_t mask = std::int32_t{1} << (k + 2);
+    word2->addbit(*box, k + 2, [this, mask](std::int16_t ticked) {
+      selected().Word2 = (selected().Word2 & ~mask) | (ticked ? mask : 0);
+    });
+  }
+}
+
+void MonsterEditor::addword4() {
+  Word4 = labelledbox("word4:", "Word4", 6600, 240);
+  W4FrontGraphics = labelledbox("front pics:", "W4FrontGraphics", 8640, 240);
+  W4XShiftGroup = labelledbox("x shiftgroup:", "W4XShiftGroup", 6600, 600);
+  W4YShiftGroup = labelledbox("y shiftgroup:", "W4YShiftGroup", 6600, 960);
+  word4 = std::make_unique<PackedWord>(subchange, [this] { return selected().Word4; });
+  word4->bindword(*Word4, wordrange, [this](std::int32_t v) { selected().Word4 = v; });
+  // The boxes clamp to 0..3 before the setters see the value.
+  word4->addfield(*W4FrontGraphics, 0, 2, tworange,
+                  [this](std::int32_t v) { selected().set_w4_frontgraphics(v); });
+  word4->addfield(*W4XShiftGroup, 12, 2, tworange,
+                  [this](std::int32_t v) { selected().set_w4_xshiftgroup(v); });
+  word4->addfield(*W4YShiftGroup, 14, 2, tworange,
+                  [this](std::int32_t v) { selected().set_w4_yshiftgroup(v); });
+  for (const Word4Flag& flag : word4flags) {
+    auto* box = new ui::CheckBox(this, flag.name, flag.caption);
+    ui::placetwips(box, flag.left, flag.top, 1815, checkheight);
+    word4->addbit(*box, flag.bit, [this, set = flag.set](std::int16_t v) { (selected().*set)(v); });
+  }
+}
+
+void MonsterEditor::addnibbles() {
+  for (std::size_t w = 0; w < nibblewords.size(); ++w) {
+    const NibbleWord& fields = nibblewordfields[w];
+    ui::placetwips(
+        new ui::Label(this, QStringLiteral("ST(%1)").arg(nextlabel++), fields.heading, ui::Align::centre),
+        fields.left, fields.top, 1815, labelheight);
+    nibblewords[w] =
+        std::make_unique<PackedWord>(subchange, [this, word = fields.word] { return selected().*word; });
+    for (int f = 0; f < 4; ++f) {
+      const Nibble& nibble = fields.nibbles[f];
+      ui::TextBox* box =
+          labelledbox(nibble.caption, nibble.name, fields.left, fields.top + rowstep * (f + 1));
+      nibblewords[w]->addfield(*box, 4 * f, 4, nibblerange,
+                               [this, set = nibble.set](std::int32_t v) { (selected().*set)(v); });
+    }
+  }
+}
+
+void MonsterEditor::init() {
+  MonsterList->clearlist();
+  for (int row = 0; row < 27; ++row) {
+    MonsterList->additem();
+    MonsterList->setcell(row, 0, QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+    MonsterList->setcell(row, 1, QString::fromLatin1(monsternames[row]));
+  }
+  tables::file559& live = tables::gametables().f559;
+  for (std::int16_t n = 1; n <= 27; ++n)
+    monsters(static_cast<std::size_t>(n)) = live.monster(n);
+  selectmonster(1);
+}
+
+// Guarded: the handlers that the writes raise store nothing, so showing a
+// monster never changes the working copy.
+void MonsterEditor::selectmonster(std::int16_t num) {
+  selectedmonster = num;
+  const ui::GuardScope guard(subchange);
+  MonsterList->setlistindex(num - 1);
+  for (const ByteBox& byte : byteboxes)
+    shownumber(*byte.box, selected().*byte.member);
+  word2->show();
+  word4->show();
+  for (const auto& nibbles : nibblewords)
+    nibbles->show();
+}
+
+void MonsterEditor::confirm() {
+  tables::file559& live = tables::gametables().f559;
+  for (std::int16_t n = 1; n <= 27; ++n)
+    live.monster(n) = monsters(static_cast<std::size_t>(n));
+  live.update();
+}
+
+} // namespace editors
