@@ -153,7 +153,7 @@ MonsterEditor::MonsterEditor()
     : TableEditor("MonsterEditor", "Monster Editor", ui::twipstopixels(10680), ui::twipstopixels(6825)) {
   MonsterList = new ui::ListBox(this, "MonsterList", 2);
   ui::placetwips(MonsterList, 120, 120, 2400, 6135);
-  MonsterList->setcolumnwidths("28 pt");
+  MonsterList->setcolumnwidths("28 pt;86 pt");
   connect(MonsterList, &ui::ListBox::Click, this,
           [this] { selectmonster(static_cast<std::int16_t>(MonsterList->listindex() + 1)); });
   addbyteboxes();
