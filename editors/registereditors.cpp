@@ -1,5 +1,6 @@
 #include "editors/registereditors.h"
 
+#include "editors/graphicinfo/graphicrectinfoeditor.h"
 #include "editors/graphicinfo/teleportereditor.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
@@ -24,6 +25,7 @@ void registereditors() {
   add<RuneEditor>("Runes");
   add<TeleporterEditor>("GITeleporterInfo");
   add<MonsterEditor>("Monsters");
+  add<GraphicRectInfoEditor>("GIGraphicRectInfo");
 }
 
 } // namespace editors
