@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ui {
 
 Shape::Shape(QWidget* parent, const QString& name, COLORREF color, int borderwidth)
@@ -15,8 +18,22 @@ Shape::Shape(QWidget* parent, const QString& name, COLORREF color, int borderwid
 
 void Shape::setrect(int left, int top, int width, int height) {
   rect_ = QRect(left, top, width, height);
+  rectf_ = QRectF(rect_);
+  placeat(rect_);
+}
+
+void Shape::setrectf(double left, double top, double width, double height) {
+  rectf_ = QRectF(left, top, width, height);
+  auto nearest = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  const int l = nearest(left);
+  const int t = nearest(top);
+  rect_ = QRect(l, t, std::max(nearest(left + width) - l, 0), std::max(nearest(top + height) - t, 0));
+  placeat(rect_);
+}
+
+void Shape::placeat(const QRect& pixels) {
   const int origin = qobject_cast<PictureBox*>(parentWidget()) ? PictureBox::border : 0;
-  setGeometry(left + origin, top + origin, width, height);
+  setGeometry(pixels.translated(origin, origin));
   update();
 }
 

@@ -17,8 +17,12 @@ public:
   Shape(QWidget* parent, const QString& name, COLORREF color, int borderwidth);
 
   void setrect(int left, int top, int width, int height);
+  // The same for a place with fractions, which rectf keeps as given; the
+  // outline is drawn between the nearest pixels of its edges.
+  void setrectf(double left, double top, double width, double height);
   // The place in the parent's drawing coordinates, as setrect gave it.
   QRect rect() const { return rect_; }
+  QRectF rectf() const { return rectf_; }
 
   void setbordercolor(COLORREF color);
   COLORREF bordercolor() const { return color_; }
@@ -28,7 +32,10 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  void placeat(const QRect& pixels);
+
   QRect rect_;
+  QRectF rectf_;
   COLORREF color_;
   int borderwidth_;
 };

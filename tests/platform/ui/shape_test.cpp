@@ -30,4 +30,17 @@ TEST(Shape, OutlinesItsRectangleOfThePictureBoxDrawingAndLeavesTheInsideShowing)
   EXPECT_EQ(shown.pixelColor(x + 31, y + 31), QColor(0, 255, 255)); // bottom-right corner
 }
 
+TEST(Shape, KeepsAFractionalPlaceAndOutlinesTheNearestPixels) {
+  qtapp();
+  QWidget parent;
+  ui::Shape outline(&parent, "GLocRect", RGB(255, 0, 0), 2);
+  outline.setrectf(79.5, 10.25, 41, 41.33);
+  EXPECT_EQ(outline.rectf(), QRectF(79.5, 10.25, 41, 41.33));
+  // 79.5 -> 80 (to even) to 120.5 -> 120; 10.25 -> 10 to 51.58 -> 52.
+  EXPECT_EQ(outline.rect(), QRect(80, 10, 40, 42));
+  EXPECT_EQ(outline.geometry(), QRect(80, 10, 40, 42)); // no border outside a picture box
+  outline.setrect(3, 4, 5, 6);
+  EXPECT_EQ(outline.rectf(), QRectF(3, 4, 5, 6));
+}
+
 } // namespace
