@@ -136,9 +136,12 @@ MainWindow::MainWindow(const std::string& mappath) : QMainWindow(nullptr), dlg(t
   surfacebitmap = CreateCompatibleBitmap(surfacedc, designwidth, designheight);
   surfaceoldbitmap = SelectObject(surfacedc, surfacebitmap);
 
-  connect(ItemList, &ui::ListBox::Click, this, &MainWindow::ItemList_Click);
-  connect(ItemList, &ui::ListBox::DblClick, this, &MainWindow::ItemList_DblClick);
-  connect(ItemList, &ui::ListBox::MouseDown, this, &MainWindow::ItemList_MouseDown);
+  connect(ItemList, &ui::ListBox::Click, this, guarded([this] { ItemList_Click(); }));
+  connect(ItemList, &ui::ListBox::DblClick, this, guarded([this] { ItemList_DblClick(); }));
+  connect(ItemList, &ui::ListBox::MouseDown, this, [this](Qt::MouseButton button, double x, double y) {
+    auto handler = [&] { ItemList_MouseDown(button, x, y); };
+    runguarded(handler);
+  });
   client->installEventFilter(this);
 
   move(designleft, designtop);
