@@ -2,6 +2,7 @@
 
 #include "editors/graphicinfo/graphicrectinfoeditor.h"
 #include "editors/graphicinfo/teleportereditor.h"
+#include "editors/objects/objectlist.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
 #include "editors/rules/monstereditor.h"
@@ -26,6 +27,7 @@ void registereditors() {
   add<TeleporterEditor>("GITeleporterInfo");
   add<MonsterEditor>("Monsters");
   add<GraphicRectInfoEditor>("GIGraphicRectInfo");
+  add<ObjectList>("Objects", mainwindow::OpenOrder::showtheninit);
 }
 
 } // namespace editors
