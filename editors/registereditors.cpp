@@ -7,6 +7,7 @@
 #include "editors/rules/monsterdropeditor.h"
 #include "editors/rules/monstereditor.h"
 #include "editors/rules/runeeditor.h"
+#include "editors/rules/spelleditor.h"
 #include "mainwindow/editorregistry.h"
 
 namespace editors {
@@ -28,6 +29,7 @@ void registereditors() {
   add<MonsterEditor>("Monsters");
   add<GraphicRectInfoEditor>("GIGraphicRectInfo");
   add<ObjectList>("Objects", mainwindow::OpenOrder::showtheninit);
+  add<SpellEditor>("Spells");
 }
 
 } // namespace editors
