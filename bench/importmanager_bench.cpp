@@ -1,6 +1,6 @@
-// Export All and Import All of the import/export manager on a full-size
-// graphics.dat: 563 items of the real file's sizes, every picture item a
-// real IMG1 picture. The counter "repaints" is how often the progress window
+// Export All and Import All of the import/export manager on a 563-item
+// graphics.dat of real proportions (picturebench::realproportionsdat), every
+// picture item a real IMG1 picture. The counter "repaints" is how often the progress window
 // was repainted in one run: at its update interval only, never per event.
 //
 // The work folder lies in the system's temporary folder, which must be on a
@@ -43,7 +43,7 @@ public:
         core::setmessagehandler([this](const std::string&, core::MessageIcon) { ++messages_; });
     if (!codec_.ok() || !picturebench::readmap())
       return;
-    fixtures::writefile(file_, picturebench::picturedat().bytes());
+    fixtures::writefile(file_, picturebench::realproportionsdat().bytes());
     core::graphics& store = core::thegraphics();
     store.File = file_;
     if (!store.gread())

@@ -69,49 +69,6 @@ inline bool readmap() {
   return core::themapfile().itemcount() > 0;
 }
 
-// The length at which a table item decodes (556: empty names), 0 for others.
-inline std::size_t tablelength(int item) {
-  switch (item) {
-  case 556:
-    return 200;
-  case 558:
-    return 4720;
-  case 559:
-    return 3086;
-  case 560:
-    return 1256;
-  case 561:
-    return 2052;
-  default:
-    return 0;
-  }
-}
-
-// 563 items: every picture item encoded, the others bytes of real sizes;
-// as in the game's files, every item that compression shortens is stored
-// compressed.
-inline fixtures::GraphicsDat picturedat() {
-  std::mt19937 random(563);
-  fixtures::GraphicsDat dat;
-  for (int i = 0; i < 563; ++i) {
-    fixtures::DatBytes bytes;
-    if (core::themapfile().gettype(i) == "IMG1") {
-      const auto [width, height] = picturesize(i, random);
-      bytes = core::encode_img1(picture(random, width, height), width, height);
-    } else if (const std::size_t length = tablelength(i)) {
-      // The tables must decode for the file to open.
-      bytes.assign(length, i == 556 ? 0x80 : 0);
-    } else {
-      bytes.assign(200 + (i * 37) % 600, static_cast<std::uint8_t>(i));
-    }
-    const fixtures::DatBytes stream = fixtures::lzwcompress(bytes);
-    dat.items.push_back(stream.size() < bytes.size()
-                            ? fixtures::compresseditem(stream, static_cast<std::int32_t>(bytes.size()))
-                            : fixtures::plainitem(bytes));
-  }
-  return dat;
-}
-
 // The five data tables at the lengths of a real file, in forms that decode:
 // item 556 200 empty names, the others zero-filled.
 inline bool settable(fixtures::DatBytes& bytes, int item) {
@@ -126,6 +83,28 @@ inline bool settable(fixtures::DatBytes& bytes, int item) {
       return true;
     }
   return false;
+}
+
+// 563 items: every picture item encoded, the others bytes of real sizes;
+// as in the game's files, every item that compression shortens is stored
+// compressed.
+inline fixtures::GraphicsDat picturedat() {
+  std::mt19937 random(563);
+  fixtures::GraphicsDat dat;
+  for (int i = 0; i < 563; ++i) {
+    fixtures::DatBytes bytes;
+    if (core::themapfile().gettype(i) == "IMG1") {
+      const auto [width, height] = picturesize(i, random);
+      bytes = core::encode_img1(picture(random, width, height), width, height);
+    } else if (!settable(bytes, i)) {
+      bytes.assign(200 + (i * 37) % 600, static_cast<std::uint8_t>(i));
+    }
+    const fixtures::DatBytes stream = fixtures::lzwcompress(bytes);
+    dat.items.push_back(stream.size() < bytes.size()
+                            ? fixtures::compresseditem(stream, static_cast<std::int32_t>(bytes.size()))
+                            : fixtures::plainitem(bytes));
+  }
+  return dat;
 }
 
 // 563 items in the proportions of a game file: the 532 picture items encoded
