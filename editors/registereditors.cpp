@@ -1,6 +1,7 @@
 #include "editors/registereditors.h"
 
 #include "editors/graphicinfo/graphicrectinfoeditor.h"
+#include "editors/graphicinfo/monstergraphicinfoeditor.h"
 #include "editors/graphicinfo/teleportereditor.h"
 #include "editors/objects/objectlist.h"
 #include "editors/rules/dooreditor.h"
@@ -30,6 +31,7 @@ void registereditors() {
   add<GraphicRectInfoEditor>("GIGraphicRectInfo");
   add<ObjectList>("Objects", mainwindow::OpenOrder::showtheninit);
   add<SpellEditor>("Spells");
+  add<MonsterGraphicInfoEditor>("GIMonsters");
 }
 
 } // namespace editors

@@ -1,0 +1,28 @@
+#include "editors/graphicinfo/recordcontrols.h"
+
+#include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/textbox.h"
+
+namespace editors {
+
+ui::TextBox* labelledbox(QWidget* parent, const char* name, const char* caption, int labelleft, int boxleft,
+                         int top, int boxwidth) {
+  (new ui::Label(parent, QStringLiteral("%1Label").arg(QLatin1String(name)), QString::fromLatin1(caption),
+                 ui::Align::right))
+      ->setGeometry(labelleft, top + 2, boxleft - 4 - labelleft, 17);
+  auto* box = new ui::TextBox(parent, QString::fromLatin1(name));
+  box->setGeometry(boxleft, top, boxwidth, 19);
+  return box;
+}
+
+void fillrecordlist(ui::ListBox& list, std::span<const char* const> names) {
+  list.clearlist();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const int row = list.additem();
+    list.setcell(row, 0, QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+    list.setcell(row, 1, QString::fromLatin1(names[k]));
+  }
+}
+
+} // namespace editors
