@@ -21,7 +21,16 @@ void PackedWord::bindword(ui::TextBox& box, Range range, std::function<void(std:
 }
 
 void PackedWord::addbit(ui::CheckBox& box, int bit, std::function<void(std::int16_t)> setter) {
-  bits_.push_back({&box, bit});
+  bits_.push_back({&box, bit, false});
+  connectbit(box, std::move(setter));
+}
+
+void PackedWord::addclearbit(ui::CheckBox& box, int bit, std::function<void(std::int16_t)> setter) {
+  bits_.push_back({&box, bit, true});
+  connectbit(box, std::move(setter));
+}
+
+void PackedWord::connectbit(ui::CheckBox& box, std::function<void(std::int16_t)> setter) {
   QObject::connect(&box, &ui::CheckBox::Click, &box, [this, &box, setter = std::move(setter)] {
     const ui::GuardScope guard(guard_);
     if (!guard)
@@ -55,7 +64,7 @@ void PackedWord::showexcept(const QObject* source) {
     shownumber(*wordbox_, word);
   for (const Bit& bit : bits_)
     if (bit.box != source)
-      bit.box->setvalue((word >> bit.bit) & 1);
+      bit.box->setvalue(((word >> bit.bit) & 1) != (bit.inverted ? 1 : 0));
   for (const Field& field : fields_)
     if (field.box != source)
       shownumber(*field.box, (word >> field.shift) & ((1 << field.width) - 1));

@@ -28,6 +28,9 @@ public:
   void bindword(ui::TextBox& box, Range range, std::function<void(std::int32_t)> set);
   // setter receives 1 for ticked and 0 for clear.
   void addbit(ui::CheckBox& box, int bit, std::function<void(std::int16_t)> setter);
+  // A flag stored inverted: the box is ticked while the bit is clear (setter
+  // still receives the box's value).
+  void addclearbit(ui::CheckBox& box, int bit, std::function<void(std::int16_t)> setter);
   // The field of width bits from bit shift up.
   void addfield(ui::TextBox& box, int shift, int width, Range range,
                 std::function<void(std::int32_t)> setter);
@@ -41,12 +44,14 @@ private:
   struct Bit {
     ui::CheckBox* box;
     int bit;
+    bool inverted;
   };
   struct Field {
     ui::TextBox* box;
     int shift;
     int width;
   };
+  void connectbit(ui::CheckBox& box, std::function<void(std::int16_t)> setter);
   void showexcept(const QObject* source);
   void stored(const QObject* source);
 

@@ -1,6 +1,8 @@
 #include "editors/registereditors.h"
 
 #include "editors/graphicinfo/graphicrectinfoeditor.h"
+#include "editors/graphicinfo/itemgraphicinfoeditor.h"
+#include "editors/graphicinfo/missilegraphicinfoeditor.h"
 #include "editors/graphicinfo/monstergraphicinfoeditor.h"
 #include "editors/graphicinfo/teleportereditor.h"
 #include "editors/objects/objectlist.h"
@@ -32,6 +34,8 @@ void registereditors() {
   add<ObjectList>("Objects", mainwindow::OpenOrder::showtheninit);
   add<SpellEditor>("Spells");
   add<MonsterGraphicInfoEditor>("GIMonsters");
+  add<ItemGraphicInfoEditor>("GIItems");
+  add<MissileGraphicInfoEditor>("GIMissiles");
 }
 
 } // namespace editors

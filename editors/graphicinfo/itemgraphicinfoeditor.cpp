@@ -1,0 +1,204 @@
+#include "editors/graphicinfo/itemgraphicinfoeditor.h"
+
+#include "core/graphics.h"
+#include "editors/graphicinfo/previewpane.h"
+#include "editors/graphicinfo/recordcontrols.h"
+#include "editors/numericbox.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/textbox.h"
+#include "tables/gametables.h"
+
+namespace editors {
+
+namespace {
+
+constexpr const char* itemnames[ItemGraphicInfoEditor::items] = {"Chest",
+                                                                 "Scroll",
+                                                                 "Potion",
+                                                                 "Blue Gem",
+                                                                 "Copper/Gold Coin",
+                                                                 "Drumstick",
+                                                                 "Waterskin (Full)",
+                                                                 "Elven Armor",
+                                                                 "Leather Boots",
+                                                                 "Helmet",
+                                                                 "Shield",
+                                                                 "Staff",
+                                                                 "Sword",
+                                                                 "Axe",
+                                                                 "Bow",
+                                                                 "Necklace",
+                                                                 "Arrow",
+                                                                 "Dagger",
+                                                                 "Grey Key",
+                                                                 "Mail Armor",
+                                                                 "Torso Plate",
+                                                                 "Mace",
+                                                                 "Leg Plate",
+                                                                 "Cape",
+                                                                 "Fine Robe",
+                                                                 "Bread",
+                                                                 "Cheese",
+                                                                 "Apple",
+                                                                 "Corn",
+                                                                 "Suede Boots",
+                                                                 "Sceptre of Lyf",
+                                                                 "Wand",
+                                                                 "Dragon Spit",
+                                                                 "Morningstar",
+                                                                 "Compass",
+                                                                 "Torch",
+                                                                 "Waterskin (Empty)",
+                                                                 "Flamitt",
+                                                                 "Eye of Time",
+                                                                 "Firestaff",
+                                                                 "Ashes",
+                                                                 "Bones",
+                                                                 "Vorpal Blade",
+                                                                 "Club",
+                                                                 "Stone Club",
+                                                                 "Crossbow/Speedbow",
+                                                                 "Slayer",
+                                                                 "Rock",
+                                                                 "Poison Dart",
+                                                                 "Throwing Star",
+                                                                 "Stick",
+                                                                 "Conduit",
+                                                                 "Armet",
+                                                                 "Calista/Crown",
+                                                                 "Small Shield",
+                                                                 "Sandals",
+                                                                 "Foot Plate",
+                                                                 "Elven Boots",
+                                                                 "Moonstone",
+                                                                 "Pendant Feral/Hellion",
+                                                                 "Orange Gem",
+                                                                 "Green Gem",
+                                                                 "Gold Key",
+                                                                 "Magical Box (Green)",
+                                                                 "Mirror of Dawn",
+                                                                 "Horn of Fear",
+                                                                 "Dragon Steak",
+                                                                 "Des/Mon/Sar/etc Potion",
+                                                                 "Ful Bomb",
+                                                                 "Blue Pants",
+                                                                 "Worm Round",
+                                                                 "Screamer Slice",
+                                                                 "Rope",
+                                                                 "Rabbit's Foot",
+                                                                 "Corbamite/Zokathra",
+                                                                 "Choker",
+                                                                 "Boulder",
+                                                                 "Lock Picks",
+                                                                 "Magnifier",
+                                                                 "Magical Box (Blue)",
+                                                                 "Empty Flask",
+                                                                 "Boots of Speed",
+                                                                 "Firestaff (Complete)",
+                                                                 "Silver Coin",
+                                                                 "Halter"};
+
+constexpr GuideLine paneline{392, 440};
+constexpr int labelleft = 216;
+constexpr int boxleft = 320;
+constexpr int boxestop = 24;
+constexpr int rowstep = 24;
+
+} // namespace
+
+ItemGraphicInfoEditor::ItemGraphicInfoEditor()
+    : TableEditor("ItemGraphicInfoEditor", "Item Graphic Info Editor", 520, 432) {
+  GraphicA = addpreviewpane(this, "GraphicA", "front graphic", paneline, 48);
+  GraphicB = addpreviewpane(this, "GraphicB", "niche graphic", paneline, 136);
+  ItemGraphicInfoList = new ui::ListBox(this, "ItemGraphicInfoList", 2);
+  ItemGraphicInfoList->setGeometry(8, 8, 200, 385);
+  ItemGraphicInfoList->setcolumnwidths("15 pt");
+  GraphicNum = labelledbox(this, "GraphicNum", "graphic num:", labelleft, boxleft, boxestop, 45);
+  GraphicOffset =
+      labelledbox(this, "GraphicOffset", "graphic offset:", labelleft, boxleft, boxestop + rowstep, 45);
+  GWidth = labelledbox(this, "GWidth", "width/2:", labelleft, boxleft, boxestop + 2 * rowstep, 45);
+  GHeight = labelledbox(this, "GHeight", "height:", labelleft, boxleft, boxestop + 3 * rowstep, 45);
+  Byte4 = labelledbox(this, "Byte4", "byte4:", labelleft, boxleft, boxestop + 4 * rowstep, 45);
+  FloorItemGroup = labelledbox(this, "FloorItemGroup", "floor item group:", labelleft, boxleft,
+                               boxestop + 5 * rowstep, 45);
+  CBNicheView = new ui::CheckBox(this, "CBNicheView", "has special niche view");
+  CBNicheView->setGeometry(labelleft, boxestop + 6 * rowstep + 8, 150, 17);
+  CBMirrored = new ui::CheckBox(this, "CBMirrored", "mirrored on floor");
+  CBMirrored->setGeometry(labelleft, boxestop + 7 * rowstep + 8, 150, 17);
+  addokcancel(8, 520 - 8 - 89, 400, 89, 25);
+
+  connect(ItemGraphicInfoList, &ui::ListBox::Click, this, [this] {
+    const ui::GuardScope guard(subchange);
+    if (!guard)
+      return;
+    selectitemgraphicinfo(static_cast<std::int16_t>(ItemGraphicInfoList->listindex() + 1));
+  });
+  auto bind = [this](ui::TextBox& box, std::uint8_t tables::itemgraphicinfo::*member, bool redraw) {
+    bindnumber(
+        box, &subchange, {Clamp::int16, 0, 255},
+        [this, member](std::int32_t v) { selected().*member = static_cast<std::uint8_t>(v); },
+        redraw ? std::function<void()>([this] { load_graphics(); }) : std::function<void()>());
+  };
+  bind(*GraphicNum, &tables::itemgraphicinfo::GraphicNum, true);
+  bind(*GWidth, &tables::itemgraphicinfo::width, true);
+  bind(*GHeight, &tables::itemgraphicinfo::height, true);
+  bind(*GraphicOffset, &tables::itemgraphicinfo::GraphicOffset, false);
+  bind(*FloorItemGroup, &tables::itemgraphicinfo::FloorItemGroup, false);
+  // Typing the byte sets the check boxes only; the panes follow at the next redraw.
+  byte4 = std::make_unique<PackedWord>(subchange, [this] { return std::int32_t{selected().Byte4}; });
+  byte4->bindword(*Byte4, {Clamp::int16, 0, 255},
+                  [this](std::int32_t v) { selected().Byte4 = static_cast<std::uint8_t>(v); });
+  byte4->addbit(*CBMirrored, 0, [this](std::int16_t v) { selected().setb4_mirrored(v); });
+  byte4->addbit(*CBNicheView, 4, [this](std::int16_t v) {
+    selected().setb4_nicheview(v);
+    load_graphics();
+  });
+}
+
+ItemGraphicInfoEditor::~ItemGraphicInfoEditor() = default;
+
+void ItemGraphicInfoEditor::init() {
+  fillrecordlist(*ItemGraphicInfoList, itemnames);
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t n = 1; n <= items; ++n)
+    itemgraphicinfos(static_cast<std::size_t>(n)) = live.itemgraphicinfo(n);
+  const ui::GuardScope guard(subchange);
+  selectitemgraphicinfo(1);
+}
+
+void ItemGraphicInfoEditor::selectitemgraphicinfo(std::int16_t n) {
+  selecteditemgraphicinfos = n;
+  ItemGraphicInfoList->setlistindex(n - 1);
+  const tables::itemgraphicinfo& record = selected();
+  shownumber(*GraphicNum, record.GraphicNum);
+  shownumber(*GraphicOffset, record.GraphicOffset);
+  shownumber(*GHeight, record.height);
+  shownumber(*GWidth, record.width);
+  byte4->show();
+  shownumber(*FloorItemGroup, record.FloorItemGroup);
+  load_graphics();
+}
+
+void ItemGraphicInfoEditor::load_graphics() {
+  core::graphics& store = core::thegraphics();
+  store.curPalette = store.gPALETTE_MAIN;
+  const tables::itemgraphicinfo& record = selected();
+  const std::int32_t w = 4 * record.width;
+  const std::int32_t h = 2 * record.height;
+  GraphicA->showpicture(firstpicture + record.GraphicNum, w, h);
+  if (record.b4_nicheview() == 1)
+    GraphicB->showpicture(firstpicture + record.GraphicNum + 1, w, h);
+  else
+    GraphicB->hide();
+}
+
+void ItemGraphicInfoEditor::confirm() {
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t n = 1; n <= items; ++n)
+    live.itemgraphicinfo(n) = itemgraphicinfos(static_cast<std::size_t>(n));
+  live.update();
+}
+
+} // namespace editors
