@@ -114,7 +114,7 @@ ItemGraphicInfoEditor::ItemGraphicInfoEditor()
   GraphicB = addpreviewpane(this, "GraphicB", "niche graphic", paneline, 136);
   ItemGraphicInfoList = new ui::ListBox(this, "ItemGraphicInfoList", 2);
   ItemGraphicInfoList->setGeometry(8, 8, 200, 385);
-  ItemGraphicInfoList->setcolumnwidths("15 pt");
+  ItemGraphicInfoList->setcolumnwidths("15 pt;118 pt");
   GraphicNum = labelledbox(this, "GraphicNum", "graphic num:", labelleft, boxleft, boxestop, 45);
   GraphicOffset =
       labelledbox(this, "GraphicOffset", "graphic offset:", labelleft, boxleft, boxestop + rowstep, 45);

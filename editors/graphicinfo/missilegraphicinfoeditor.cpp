@@ -34,7 +34,7 @@ MissileGraphicInfoEditor::MissileGraphicInfoEditor()
   GraphicC = addpreviewpane(this, "GraphicC", "side graphic", paneline, 192);
   MissileGraphicInfoList = new ui::ListBox(this, "MissileGraphicInfoList", 2);
   MissileGraphicInfoList->setGeometry(8, 8, 160, 289);
-  MissileGraphicInfoList->setcolumnwidths("15 pt");
+  MissileGraphicInfoList->setcolumnwidths("15 pt;96 pt");
   GraphicNum = labelledbox(this, "GraphicNum", "graphic num:", labelleft, boxleft, boxestop, 45);
   GraphicOffset =
       labelledbox(this, "GraphicOffset", "graphic offset:", labelleft, boxleft, boxestop + rowstep, 45);

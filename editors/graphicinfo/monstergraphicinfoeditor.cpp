@@ -80,8 +80,8 @@ MonsterGraphicInfoEditor::MonsterGraphicInfoEditor()
   GraphicD = pane("GraphicD", "attack graphic", rightcolumn, lowerrow);
 
   MonsterGraphicInfoList = new ui::ListBox(this, "MonsterGraphicInfoList", 2);
-  MonsterGraphicInfoList->setGeometry(8, 8, 160, buttonstop + 25 - 8);
-  MonsterGraphicInfoList->setcolumnwidths("15 pt");
+  MonsterGraphicInfoList->setGeometry(8, 8, 150, buttonstop + 25 - 8);
+  MonsterGraphicInfoList->setcolumnwidths("15 pt;90 pt");
 
   Byte0 = addbox("Byte0", "byte0:", 0, 0);
   GraphicNum = addbox("GraphicNum", "graphic num:", 0, 1);
@@ -108,7 +108,8 @@ MonsterGraphicInfoEditor::MonsterGraphicInfoEditor()
 
   addokcancel(leftcolumn, rightcolumn + paneareawidth - 89, buttonstop, 89, 25);
   AutoCalcSizes = new ui::CommandButton(this, "AutoCalcSizes", "Autocalculate Sizes");
-  AutoCalcSizes->setGeometry(leftcolumn + 89 + 16, buttonstop, 199, 25);
+  AutoCalcSizes->setGeometry(leftcolumn + 89 + 8, buttonstop,
+                             rightcolumn + paneareawidth - 89 - 8 - (leftcolumn + 89 + 8), 25);
 
   connect(MonsterGraphicInfoList, &ui::ListBox::Click, this, [this] {
     const ui::GuardScope guard(subchange);

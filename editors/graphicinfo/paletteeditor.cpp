@@ -29,8 +29,8 @@ int swatchtop(int element) {
 } // namespace
 
 PaletteEditor::PaletteEditor()
-    : ui::Window("PaletteEditor", "Palette Editor", ui::Border::fixedsingle,
-                 2 * gridleft + levels * swatchwidth - 24, buttonstop + 33) {
+    : mainwindow::EditorWindow("PaletteEditor", "Palette Editor", ui::Border::fixedsingle,
+                               2 * gridleft + levels * swatchwidth - 24, buttonstop + 33) {
   setAttribute(Qt::WA_DeleteOnClose);
   (new ui::CentredLabel(this, "LightLevelLabel", "light level"))
       ->setGeometry(gridleft, gridtop - 18, levels * swatchwidth, 17);

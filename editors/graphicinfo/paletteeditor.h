@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/window.h"
+#include "mainwindow/editorregistry.h"
 
 #include <QPointer>
 
@@ -22,8 +22,9 @@ namespace editors {
 // window for every request. Ok and "Use None" store the 91 words into the
 // live table whatever the opener does afterwards; Ok also re-encodes item
 // 558 and writes the chosen colour's row into the opener's box, "Use None"
-// writes " 0". Cancel and the close box store nothing.
-class PaletteEditor final : public ui::Window {
+// writes " 0". Cancel and the close box store nothing. No menu entry opens
+// it; it is an editor window for its font and fitted captions.
+class PaletteEditor final : public mainwindow::EditorWindow {
   Q_OBJECT
 
 public:
@@ -35,7 +36,7 @@ public:
 
   PaletteEditor();
 
-  void init();
+  void init() override;
   // num 1..91 selects that entry, 0 nothing.
   void selectpalette(std::int16_t num);
 
