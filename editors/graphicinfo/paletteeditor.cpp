@@ -6,7 +6,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/imageswatch.h"
 #include "platform/ui/label.h"
-#include "platform/ui/outlinebox.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
 
@@ -45,10 +45,9 @@ PaletteEditor::PaletteEditor()
             [this, element] { selectpalette(static_cast<std::int16_t>(element + 1)); });
     ColorList[static_cast<std::size_t>(element)] = swatch;
   }
-  Border = new ui::OutlineBox(this, "Border", RGB(0, 0, 0), 1);
-  Border->setGeometry(gridleft - 1, gridtop - 1, levels * swatchwidth + 2, colours * swatchheight + 2);
-  SelectedBox = new ui::OutlineBox(this, "SelectedBox", RGB(128, 255, 255), 2);
-  SelectedBox->resize(swatchwidth + 1, swatchheight + 1);
+  Border = new ui::Shape(this, "Border", RGB(0, 0, 0), 1);
+  Border->setrect(gridleft - 1, gridtop - 1, levels * swatchwidth + 2, colours * swatchheight + 2);
+  SelectedBox = new ui::Shape(this, "SelectedBox", RGB(128, 255, 255), 2);
 
   addnibblebox(Byte0, "Byte0", "byte0:", 0, 12);
   addnibblebox(Red, "Red", "red:", 1, 8);
@@ -124,7 +123,7 @@ void PaletteEditor::selectpalette(std::int16_t num) {
     label->setVisible(shown);
   if (!shown)
     return;
-  SelectedBox->move(swatchleft(num - 1), swatchtop(num - 1));
+  SelectedBox->setrect(swatchleft(num - 1), swatchtop(num - 1), swatchwidth + 1, swatchheight + 1);
   SelectedBox->raise();
   const std::int32_t word = palettecolors[static_cast<std::size_t>(num)];
   shownumber(*Byte0, (word >> 12) & 0xF);

@@ -11,7 +11,7 @@ namespace ui {
 class CommandButton;
 class ImageSwatch;
 class Label;
-class OutlineBox;
+class Shape;
 class TextBox;
 } // namespace ui
 
@@ -48,8 +48,8 @@ public:
   QPointer<ui::TextBox> txtbox;
 
   std::array<ui::ImageSwatch*, entries> ColorList{};
-  ui::OutlineBox* SelectedBox = nullptr;
-  ui::OutlineBox* Border = nullptr;
+  ui::Shape* SelectedBox = nullptr;
+  ui::Shape* Border = nullptr;
   ui::TextBox* Byte0 = nullptr;
   ui::TextBox* Red = nullptr;
   ui::TextBox* Green = nullptr;

@@ -7,7 +7,7 @@
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/imageswatch.h"
 #include "platform/ui/listbox.h"
-#include "platform/ui/outlinebox.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
 

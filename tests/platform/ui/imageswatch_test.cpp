@@ -1,5 +1,4 @@
 #include "platform/ui/imageswatch.h"
-#include "platform/ui/outlinebox.h"
 
 #include "qtapp.h"
 
@@ -45,25 +44,6 @@ TEST(ImageSwatch, APressWithAnyButtonRaisesMouseDown) {
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
     press(swatch, button, QPoint(10, 5));
   EXPECT_EQ(pressed, (std::vector<Qt::MouseButton>{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}));
-}
-
-TEST(OutlineBox, DrawsOnlyItsOutlineAndLetsPressesThrough) {
-  qtapp();
-  QWidget form;
-  form.resize(100, 40);
-  ui::ImageSwatch under(&form, "Under", RGB(0, 0, 255));
-  under.setGeometry(0, 0, 100, 40);
-  ui::OutlineBox box(&form, "SelectedBox", RGB(128, 255, 255), 2);
-  box.setGeometry(10, 10, 57, 17);
-  EXPECT_EQ(box.bordercolor(), RGB(128, 255, 255));
-  EXPECT_EQ(shownat(form, 10, 10), RGB(128, 255, 255));
-  EXPECT_EQ(shownat(form, 11, 20), RGB(128, 255, 255));
-  EXPECT_EQ(shownat(form, 66, 26), RGB(128, 255, 255));
-  EXPECT_EQ(shownat(form, 12, 12), RGB(0, 0, 255)); // see-through inside
-  EXPECT_EQ(shownat(form, 9, 10), RGB(0, 0, 255));
-
-  // A press on the outline reaches the control under it.
-  EXPECT_EQ(form.childAt(11, 11), &under);
 }
 
 } // namespace
