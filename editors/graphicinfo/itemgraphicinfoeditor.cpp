@@ -129,17 +129,13 @@ ItemGraphicInfoEditor::ItemGraphicInfoEditor()
   CBMirrored->setGeometry(labelleft, boxestop + 7 * rowstep + 8, 150, 17);
   addokcancel(8, 520 - 8 - 89, 400, 89, 25);
 
-  connect(ItemGraphicInfoList, &ui::ListBox::Click, this, [this] {
-    const ui::GuardScope guard(subchange);
-    if (!guard)
-      return;
-    selectitemgraphicinfo(static_cast<std::int16_t>(ItemGraphicInfoList->listindex() + 1));
-  });
-  auto bind = [this](ui::TextBox& box, std::uint8_t tables::itemgraphicinfo::*member, bool redraw) {
-    bindnumber(
-        box, &subchange, {Clamp::int16, 0, 255},
-        [this, member](std::int32_t v) { selected().*member = static_cast<std::uint8_t>(v); },
-        redraw ? std::function<void()>([this] { load_graphics(); }) : std::function<void()>());
+  bindrecordlist(*ItemGraphicInfoList, subchange, [this](std::int16_t n) { selectitemgraphicinfo(n); });
+  const std::function<tables::itemgraphicinfo&()> shown = [this]() -> tables::itemgraphicinfo& {
+    return selected();
+  };
+  auto bind = [this, &shown](ui::TextBox& box, std::uint8_t tables::itemgraphicinfo::*member, bool redraw) {
+    bindbyte(box, subchange, shown, member,
+             redraw ? std::function<void()>([this] { load_graphics(); }) : nullptr);
   };
   bind(*GraphicNum, &tables::itemgraphicinfo::GraphicNum, true);
   bind(*GWidth, &tables::itemgraphicinfo::width, true);

@@ -53,17 +53,14 @@ MissileGraphicInfoEditor::MissileGraphicInfoEditor()
   CBSpell = check("CBSpell", "is spell graphic", 3);
   addokcancel(8, 488 - 8 - 89, 304, 89, 25);
 
-  connect(MissileGraphicInfoList, &ui::ListBox::Click, this, [this] {
-    const ui::GuardScope guard(subchange);
-    if (!guard)
-      return;
-    selectmissilegraphicinfo(static_cast<std::int16_t>(MissileGraphicInfoList->listindex() + 1));
-  });
-  auto bind = [this](ui::TextBox& box, std::uint8_t tables::missilegraphicinfo::*member, bool redraw) {
-    bindnumber(
-        box, &subchange, {Clamp::int16, 0, 255},
-        [this, member](std::int32_t v) { selected().*member = static_cast<std::uint8_t>(v); },
-        redraw ? std::function<void()>([this] { load_graphics(); }) : std::function<void()>());
+  bindrecordlist(*MissileGraphicInfoList, subchange, [this](std::int16_t n) { selectmissilegraphicinfo(n); });
+  const std::function<tables::missilegraphicinfo&()> shown = [this]() -> tables::missilegraphicinfo& {
+    return selected();
+  };
+  auto bind = [this, &shown](ui::TextBox& box, std::uint8_t tables::missilegraphicinfo::*member,
+                             bool redraw) {
+    bindbyte(box, subchange, shown, member,
+             redraw ? std::function<void()>([this] { load_graphics(); }) : nullptr);
   };
   bind(*GraphicNum, &tables::missilegraphicinfo::GraphicNum, true);
   bind(*GraphicOffset, &tables::missilegraphicinfo::GraphicOffset, false);

@@ -111,15 +111,17 @@ MonsterGraphicInfoEditor::MonsterGraphicInfoEditor()
   AutoCalcSizes->setGeometry(leftcolumn + 89 + 8, buttonstop,
                              rightcolumn + paneareawidth - 89 - 8 - (leftcolumn + 89 + 8), 25);
 
-  connect(MonsterGraphicInfoList, &ui::ListBox::Click, this, [this] {
-    const ui::GuardScope guard(subchange);
-    if (!guard)
-      return;
-    selectmonstergraphicinfo(static_cast<std::int16_t>(MonsterGraphicInfoList->listindex() + 1));
-  });
-  auto plain = [this](ui::TextBox& box, std::uint8_t tables::monstergraphicinfo::*member) {
-    bindnumber(box, &subchange, {Clamp::int16, 0, 255},
-               [this, member](std::int32_t v) { selected().*member = static_cast<std::uint8_t>(v); });
+  bindrecordlist(*MonsterGraphicInfoList, subchange, [this](std::int16_t n) { selectmonstergraphicinfo(n); });
+  const std::function<tables::monstergraphicinfo&()> shown = [this]() -> tables::monstergraphicinfo& {
+    return selected();
+  };
+  const std::function<void()> redraw = [this] { load_graphics(); };
+  auto plain = [this, &shown](ui::TextBox& box, std::uint8_t tables::monstergraphicinfo::*member) {
+    bindbyte(box, subchange, shown, member);
+  };
+  auto bindredrawing = [this, &shown, &redraw](ui::TextBox& box,
+                                               std::uint8_t tables::monstergraphicinfo::*member) {
+    bindbyte(box, subchange, shown, member, redraw);
   };
   plain(*Byte0, &tables::monstergraphicinfo::Byte0);
   plain(*Byte2, &tables::monstergraphicinfo::Byte2);
@@ -160,14 +162,6 @@ ui::TextBox* MonsterGraphicInfoEditor::addbox(const char* name, const char* capt
   return labelledbox(this, name, caption, left - 8, left + 92, boxestop + row * rowstep, 45);
 }
 
-void MonsterGraphicInfoEditor::bindredrawing(ui::TextBox& box,
-                                             std::uint8_t tables::monstergraphicinfo::*member) {
-  bindnumber(
-      box, &subchange, {Clamp::int16, 0, 255},
-      [this, member](std::int32_t v) { selected().*member = static_cast<std::uint8_t>(v); },
-      [this] { load_graphics(); });
-}
-
 std::int32_t MonsterGraphicInfoEditor::customcolor(std::int32_t c) {
   if (!tablecolour(c))
     return 0;
@@ -192,18 +186,23 @@ void MonsterGraphicInfoEditor::selectmonstergraphicinfo(std::int16_t num) {
   shownumber(*Byte2, record.Byte2);
   shownumber(*Byte3, record.Byte3);
   shownumber(*GraphicNum, record.GraphicNum);
-  shownumber(*HeightAttack, record.HeightAttack);
-  shownumber(*HeightFront, record.HeightFront);
-  shownumber(*HeightSide, record.HeightSide);
-  shownumber(*WidthFront, record.WidthFront);
-  shownumber(*WidthSide, record.WidthSide);
-  shownumber(*WidthAttack, record.WidthAttack);
+  showsizes();
   shownumber(*GraphicGroup, record.GraphicGroup());
   shownumber(*TransparentPixel, record.TransparentPixel());
   shownumber(*ColorA, record.ColorA());
   shownumber(*ColorB, record.ColorB());
   showswatches();
   load_graphics();
+}
+
+void MonsterGraphicInfoEditor::showsizes() {
+  const tables::monstergraphicinfo& record = selected();
+  shownumber(*HeightAttack, record.HeightAttack);
+  shownumber(*HeightFront, record.HeightFront);
+  shownumber(*HeightSide, record.HeightSide);
+  shownumber(*WidthFront, record.WidthFront);
+  shownumber(*WidthSide, record.WidthSide);
+  shownumber(*WidthAttack, record.WidthAttack);
 }
 
 void MonsterGraphicInfoEditor::showswatches() {
@@ -269,12 +268,7 @@ void MonsterGraphicInfoEditor::autocalcsizes() {
     record.WidthAttack = halfwidth(store.getgbitmapwidth(attack));
     record.HeightAttack = static_cast<std::uint8_t>(store.getgbitmapheight(attack));
   }
-  shownumber(*HeightAttack, record.HeightAttack);
-  shownumber(*HeightFront, record.HeightFront);
-  shownumber(*HeightSide, record.HeightSide);
-  shownumber(*WidthFront, record.WidthFront);
-  shownumber(*WidthSide, record.WidthSide);
-  shownumber(*WidthAttack, record.WidthAttack);
+  showsizes();
   load_graphics();
 }
 

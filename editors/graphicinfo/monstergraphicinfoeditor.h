@@ -72,7 +72,7 @@ private:
     return monstergraphicinfos(static_cast<std::size_t>(selectedmonstergraphicinfos));
   }
   ui::TextBox* addbox(const char* name, const char* caption, int column, int row);
-  void bindredrawing(ui::TextBox& box, std::uint8_t tables::monstergraphicinfo::*member);
+  void showsizes();
   void showswatches();
   void autocalcsizes();
   void pickcolour(ui::TextBox* box, std::uint8_t colour);

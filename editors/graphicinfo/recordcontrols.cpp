@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/recordcontrols.h"
 
+#include "platform/ui/guard.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
@@ -23,6 +24,15 @@ void fillrecordlist(ui::ListBox& list, std::span<const char* const> names) {
     list.setcell(row, 0, QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
     list.setcell(row, 1, QString::fromLatin1(names[k]));
   }
+}
+
+void bindrecordlist(ui::ListBox& list, bool& guard, std::function<void(std::int16_t)> select) {
+  QObject::connect(&list, &ui::ListBox::Click, &list, [&list, &guard, select = std::move(select)] {
+    const ui::GuardScope held(guard);
+    if (!held)
+      return;
+    select(static_cast<std::int16_t>(list.listindex() + 1));
+  });
 }
 
 } // namespace editors
