@@ -152,6 +152,16 @@ TEST_F(PaletteEditorTest, AnOpenerThatHasGoneGetsNoAnswerButThePaletteIsStored) 
   EXPECT_EQ(opener.text(), "");
 }
 
+TEST_F(PaletteEditorTest, OpeningAFileClosesThePickerWithoutStoringItsPalette) {
+  PaletteEditor& editor = openpicker(1);
+  editor.Blue->setText("7");
+  window->openfile(QString::fromStdString(datfile.string()));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(picker.isNull());
+  EXPECT_EQ(live().palette(1, 1), 0);
+  EXPECT_EQ(opener.text(), "");
+}
+
 // The picker of the monster graphic-info editor.
 using ColourPickerTest = GraphicInfoTest;
 
