@@ -6,6 +6,7 @@
 #include "editors/graphicinfo/monstergraphicinfoeditor.h"
 #include "editors/graphicinfo/teleportereditor.h"
 #include "editors/objects/objectlist.h"
+#include "editors/placement/creaturegraphicinfoeditor.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
 #include "editors/rules/monstereditor.h"
@@ -36,6 +37,7 @@ void registereditors() {
   add<MonsterGraphicInfoEditor>("GIMonsters");
   add<ItemGraphicInfoEditor>("GIItems");
   add<MissileGraphicInfoEditor>("GIMissiles");
+  add<CreatureGraphicInfoEditor>("GICreatures");
 }
 
 } // namespace editors

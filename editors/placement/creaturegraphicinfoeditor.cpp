@@ -1,0 +1,334 @@
+#include "editors/placement/creaturegraphicinfoeditor.h"
+
+#include "core/graphics.h"
+#include "core/numbertext.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/commandbutton.h"
+#include "platform/ui/draghandle.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/picturebox.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/textbox.h"
+#include "tables/gametables.h"
+
+#include <algorithm>
+
+namespace editors {
+
+namespace {
+
+constexpr const char* monsternames[27] = {"Scorpion",
+                                          "Slime Devil",
+                                          "Giggler",
+                                          "Flying Eye",
+                                          "Hellhound",
+                                          "Ruster",
+                                          "Screamer",
+                                          "Rock Pile",
+                                          "Rive",
+                                          "Stone Golem",
+                                          "Mummy",
+                                          "Black Flame",
+                                          "Skeleton",
+                                          "Couatl",
+                                          "Vexirk",
+                                          "Worm",
+                                          "Ant Man",
+                                          "Muncher",
+                                          "Deth Knight",
+                                          "Zytaz",
+                                          "Water Elemental",
+                                          "Oitu",
+                                          "Demon",
+                                          "Lord Chaos",
+                                          "Dragon",
+                                          "Unrecognized Type",
+                                          "Grey Lord"};
+
+struct CreatureLocation {
+  const char* name;
+  ViewDepth depth;
+  std::int32_t xoffset;
+  std::int16_t light; // light level of colours A and B
+};
+constexpr CreatureLocation locations[11] = {
+    {"D3 Center", ViewDepth::D3, 0, 3},  {"D3 Left", ViewDepth::D3, -100, 3},
+    {"D3 Right", ViewDepth::D3, 100, 3}, {"D2 Center", ViewDepth::D2, 0, 2},
+    {"D2 Left", ViewDepth::D2, -100, 2}, {"D2 Right", ViewDepth::D2, 100, 2},
+    {"D1 Center", ViewDepth::D1, 0, 1},  {"D1 Left", ViewDepth::D1, -100, 1},
+    {"D1 Right", ViewDepth::D1, 100, 1}, {"D0 Left", ViewDepth::D0, -100, 1},
+    {"D0 Right", ViewDepth::D0, 100, 1}};
+
+constexpr const char* pointlabels[5] = {"Far Left:", "Far Right:", "Near Right:", "Near Left:", "Center:"};
+
+// Which of the five points a monster of this space shows in a view.
+std::array<bool, 5> drawnpoints(std::uint8_t space, bool sideview) {
+  switch (space) {
+  case 2:
+    return {false, false, false, false, true};
+  case 1:
+    return sideview ? std::array<bool, 5>{false, false, true, true, false}
+                    : std::array<bool, 5>{true, true, false, false, false};
+  default:
+    return {true, true, true, true, false};
+  }
+}
+
+const CreatureLocation& location(std::int16_t number) {
+  return locations[std::clamp<std::int16_t>(number, 1, 11) - 1];
+}
+
+QString indexed(const char* name, int i) {
+  return QString::fromLatin1("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+void addrow(ui::ListBox* list, int number, const QString& name) {
+  const int row = list->additem();
+  list->setcell(row, 0, QString::fromStdString(core::zeropad(number, 2)));
+  list->setcell(row, 1, name);
+}
+
+tables::monstergraphicinfo& graphicinfo(std::int16_t monster) {
+  return tables::gametables().f558.monstergraphicinfo(monster);
+}
+
+} // namespace
+
+CreatureGraphicInfoEditor::CreatureGraphicInfoEditor()
+    : TableEditor("CreatureGraphicInfoEditor", "Creature Graphic Info", 662, 458) {
+  placementpreview::Boxes x{}, y{};
+  for (int i = 0; i < 5; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const int top = 308 + 24 * i;
+    (new ui::Label(this, indexed("PointLabel", i), pointlabels[i], ui::Align::right))
+        ->setGeometry(244, top + 3, 74, 17);
+    (new ui::Label(this, indexed("XLabel", i), "X:", ui::Align::right))->setGeometry(322, top + 3, 16, 17);
+    XCoord[at] = x[at] = new ui::TextBox(this, indexed("XCoord", i));
+    XCoord[at]->setGeometry(340, top, 41, 20);
+    (new ui::Label(this, indexed("YLabel", i), "Y:", ui::Align::right))->setGeometry(386, top + 3, 16, 17);
+    YCoord[at] = y[at] = new ui::TextBox(this, indexed("YCoord", i));
+    YCoord[at]->setGeometry(404, top, 41, 20);
+    Draw[at] = new ui::CheckBox(this, indexed("Draw", i), "Draw");
+    Draw[at]->setGeometry(452, top + 1, 60, 18);
+    connect(Draw[at], &ui::CheckBox::Click, this, [this] {
+      if (!subchange)
+        update();
+    });
+  }
+  preview = new placementpreview(
+      *this, subchange, [this] { update(); }, [this] { return workinggroup(); }, x, y);
+  preview->Graphic->move(8, 8);
+  (new ui::Label(this, "CoordinatesLabel", "Coordinates:"))->setGeometry(248, 288, 90, 17);
+
+  CGMonsterList = new ui::ListBox(this, "CGMonsterList", 2);
+  CGMonsterList->setGeometry(464, 8, 190, 272);
+  CGLocationList = new ui::ListBox(this, "CGLocationList", 2);
+  CGLocationList->setGeometry(8, 288, 120, 162);
+  CGGroupList = new ui::ListBox(this, "CGGroupList", 2);
+  CGGroupList->setGeometry(136, 288, 100, 58);
+  CGViewList = new ui::ListBox(this, "CGViewList", 2);
+  CGViewList->setGeometry(136, 354, 100, 96);
+  for (ui::ListBox* list : {CGMonsterList, CGLocationList, CGGroupList, CGViewList})
+    list->setcolumnwidths("15 pt");
+
+  PaletteInfo = new ui::CommandButton(this, "PaletteInfo", "Edit Palette");
+  PaletteInfo->setGeometry(520, 392, 134, 25);
+  addokcancel(520, 592, 425, 62, 25);
+
+  connect(CGMonsterList, &ui::ListBox::Click, this,
+          [this] { listclick(CGMonsterList, &CreatureGraphicInfoEditor::selectmonster); });
+  connect(CGGroupList, &ui::ListBox::Click, this,
+          [this] { listclick(CGGroupList, &CreatureGraphicInfoEditor::selectgroup); });
+  connect(CGLocationList, &ui::ListBox::Click, this,
+          [this] { listclick(CGLocationList, &CreatureGraphicInfoEditor::selectlocation); });
+  connect(CGViewList, &ui::ListBox::Click, this, &CreatureGraphicInfoEditor::CGViewList_Click);
+  connect(PaletteInfo, &ui::CommandButton::Click, this,
+          [this] { opencustompaletteeditor(*this, *this, DistanceKind::creature); });
+}
+
+tables::drawlocgroup& CreatureGraphicInfoEditor::creaturegroup(std::int16_t g, std::int16_t l) {
+  return creaturegroups.at(static_cast<std::size_t>(g - 1)).at(static_cast<std::size_t>(l - 1));
+}
+
+tables::drawlocgroup* CreatureGraphicInfoEditor::workinggroup() {
+  if (selectedgroup < 1 || selectedgroup > 3)
+    return nullptr;
+  return &creaturegroup(selectedgroup, std::clamp<std::int16_t>(selectedlocation, 1, 11));
+}
+
+void CreatureGraphicInfoEditor::init() {
+  preview->drawbackground();
+  preview->refresh();
+  preview->setguidelines();
+
+  CGGroupList->clearlist();
+  for (int g = 0; g < 3; ++g)
+    addrow(CGGroupList, g, QString("Group %1").arg(g));
+  CGLocationList->clearlist();
+  for (int l = 0; l < 11; ++l)
+    addrow(CGLocationList, l, QString::fromLatin1(locations[l].name));
+  CGMonsterList->clearlist();
+  for (int m = 0; m < 27; ++m)
+    addrow(CGMonsterList, m, QString::fromLatin1(monsternames[m]));
+  CGViewList->clearlist();
+
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t g = 1; g <= 3; ++g)
+    for (std::int16_t l = 1; l <= 11; ++l)
+      creaturegroup(g, l) = live.creaturegroup(g, l);
+  for (std::int16_t m = 1; m <= 27; ++m)
+    monstergroup(m) = live.monstergraphicinfo(m).GraphicGroup();
+
+  const ui::GuardScope guard(subchange);
+  selectmonster(1);
+  selectlocation(1);
+  update();
+}
+
+void CreatureGraphicInfoEditor::selectmonster(std::int16_t num) {
+  selectedmonster = num;
+  CGMonsterList->setlistindex(num - 1);
+  selectgroup(static_cast<std::int16_t>(monstergroup(num) + 1));
+
+  const tables::monster& monster = tables::gametables().f559.monster(num);
+  CGViewList->clearlist();
+  QStringList views{"Front"};
+  if (monster.w4_sideimage() == 1)
+    views << "Side";
+  if (monster.w4_backimage() == 1)
+    views << "Back";
+  if (monster.w4_attackimage() == 1)
+    views << "Attack";
+  for (int row = 0; row < views.size(); ++row)
+    addrow(CGViewList, row, views[row]);
+  // The view last picked by the user, when this monster has it.
+  const auto remembered = static_cast<int>(views.indexOf(selectedviewname));
+  selectview(static_cast<std::int16_t>(std::max(remembered, 0) + 1));
+}
+
+void CreatureGraphicInfoEditor::selectview(std::int16_t num) {
+  selectedview = num;
+  CGViewList->setlistindex(num - 1);
+  const bool sideview = CGViewList->cell(num - 1, 1) == "Side";
+  const std::array<bool, 5> drawn =
+      drawnpoints(tables::gametables().f559.monster(selectedmonster).w2_space(), sideview);
+  for (std::size_t i = 0; i < drawn.size(); ++i)
+    Draw[i]->setvalue(drawn[i] ? 1 : 0);
+  // The front picture is item 446 + GraphicNum; the other views follow it in the list's order.
+  selectedimage = static_cast<std::int16_t>(graphicinfo(selectedmonster).GraphicNum + num + 445);
+  updatemonster();
+}
+
+void CreatureGraphicInfoEditor::selectgroup(std::int16_t num) {
+  selectedgroup = num;
+  monstergroup(selectedmonster) = static_cast<std::int16_t>(num - 1);
+  // A stored group without a row (3 to 15) selects none and stays as stored.
+  CGGroupList->setlistindex(num - 1);
+}
+
+void CreatureGraphicInfoEditor::selectlocation(std::int16_t num) {
+  selectedlocation = num;
+  CGLocationList->setlistindex(num - 1);
+  updatemonster();
+  if (!subchange)
+    update();
+}
+
+void CreatureGraphicInfoEditor::updatemonster() {
+  const CreatureLocation& at = location(selectedlocation);
+  placementpreview::filldistancepalette(at.depth, readdistancetables(DistanceKind::creature));
+  core::graphics& graphics = core::thegraphics();
+  tables::file558& live = tables::gametables().f558;
+  const tables::monstergraphicinfo& info = graphicinfo(selectedmonster);
+  // Colours 14 and 15 name no colour of the 13-colour table: the entry stays.
+  auto replace = [&](std::int32_t entry, std::uint8_t colour) {
+    if (colour >= 1 && colour <= 13)
+      graphics.setpalette(graphics.gPALETTE_CUSTOM, entry,
+                          tables::file558::palettetocolor(live.palette(colour, at.light)));
+  };
+  replace(10, info.ColorA());
+  replace(9, info.ColorB());
+  graphics.curPalette = graphics.gPALETTE_CUSTOM;
+}
+
+void CreatureGraphicInfoEditor::update() {
+  preview->drawbackground();
+  core::graphics& graphics = core::thegraphics();
+  graphics.curPalette = graphics.gPALETTE_CUSTOM;
+  if (tables::drawlocgroup* group = workinggroup())
+    showpositions(*group);
+  else
+    hidepositions();
+  preview->refresh();
+}
+
+void CreatureGraphicInfoEditor::showpositions(const tables::drawlocgroup& group) {
+  core::graphics& graphics = core::thegraphics();
+  const CreatureLocation& at = location(selectedlocation);
+  const PlacementSprite sprite{selectedimage, graphics.getgbitmapwidth(selectedimage),
+                               graphics.getgbitmapheight(selectedimage),
+                               graphicinfo(selectedmonster).TransparentPixel(), false};
+  for (int i = 0; i < 5; ++i) {
+    const auto point = static_cast<std::int16_t>(i + 1);
+    XCoord[static_cast<std::size_t>(i)]->setEnabled(true);
+    YCoord[static_cast<std::size_t>(i)]->setEnabled(true);
+    preview->drawpointposition(i, group.loc(point, 1), group.loc(point, 2), at.xoffset, at.depth,
+                               Draw[static_cast<std::size_t>(i)]->value() != 0, &sprite);
+  }
+}
+
+void CreatureGraphicInfoEditor::hidepositions() {
+  const ui::GuardScope guard(subchange);
+  for (std::size_t i = 0; i < 5; ++i) {
+    for (QWidget* marker : std::initializer_list<QWidget*>{preview->GLocPointer[i], preview->GSelectBox[i],
+                                                           preview->GLocRect[i]})
+      marker->hide();
+    for (ui::TextBox* box : {XCoord[i], YCoord[i]}) {
+      box->clear();
+      box->setEnabled(false);
+    }
+  }
+}
+
+void CreatureGraphicInfoEditor::listclick(ui::ListBox* list,
+                                          void (CreatureGraphicInfoEditor::*select)(std::int16_t)) {
+  const ui::GuardScope guard(subchange);
+  if (!guard)
+    return;
+  (this->*select)(static_cast<std::int16_t>(list->listindex() + 1));
+  update();
+}
+
+void CreatureGraphicInfoEditor::CGViewList_Click() {
+  const ui::GuardScope guard(subchange);
+  if (!guard)
+    return;
+  const int row = CGViewList->listindex();
+  selectview(static_cast<std::int16_t>(row + 1));
+  selectedviewname = CGViewList->cell(row, 1);
+  update();
+}
+
+void CreatureGraphicInfoEditor::returnCustomPaletteEditor(CustomPaletteEditor& window) {
+  storedistancetables(DistanceKind::creature, window.edited());
+  // A window that was closed meanwhile is drawn again by its next init.
+  if (!isVisible())
+    return;
+  updatemonster();
+  update();
+}
+
+void CreatureGraphicInfoEditor::confirm() {
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t g = 1; g <= 3; ++g)
+    for (std::int16_t l = 1; l <= 11; ++l)
+      live.setcreaturegroup(g, l, creaturegroup(g, l));
+  for (std::int16_t m = 1; m <= 27; ++m)
+    live.monstergraphicinfo(m).setgraphicgroup(
+        static_cast<std::uint8_t>(std::clamp<std::int16_t>(monstergroup(m), 0, 15)));
+  live.update();
+}
+
+} // namespace editors
