@@ -130,8 +130,11 @@ CreatureGraphicInfoEditor::CreatureGraphicInfoEditor()
   CGGroupList->setGeometry(136, 288, 100, 58);
   CGViewList = new ui::ListBox(this, "CGViewList", 2);
   CGViewList->setGeometry(136, 354, 100, 96);
-  for (ui::ListBox* list : {CGMonsterList, CGLocationList, CGGroupList, CGViewList})
-    list->setcolumnwidths("15 pt");
+  // Name columns as wide as the lists allow, so that no list scrolls sideways.
+  CGMonsterList->setcolumnwidths("15 pt;110 pt");
+  CGLocationList->setcolumnwidths("15 pt;66 pt");
+  CGGroupList->setcolumnwidths("15 pt;54 pt");
+  CGViewList->setcolumnwidths("15 pt;54 pt");
 
   PaletteInfo = new ui::CommandButton(this, "PaletteInfo", "Edit Palette");
   PaletteInfo->setGeometry(520, 392, 134, 25);

@@ -29,12 +29,12 @@ QString indexed(const char* name, int i) {
 } // namespace
 
 CustomPaletteEditor::CustomPaletteEditor()
-    : mainwindow::EditorWindow("CustomPaletteEditor", "Custom Palette Editor", ui::Border::fixedsingle, 330,
+    : mainwindow::EditorWindow("CustomPaletteEditor", "Custom Palette Editor", ui::Border::fixedsingle, 352,
                                426) {
   setAttribute(Qt::WA_DeleteOnClose);
-  (new ui::Label(this, "HeaderD0", "Palette at D0", ui::Align::centre))->setGeometry(64, 8, 66, 17);
-  (new ui::Label(this, "HeaderD2", "Palette at D2", ui::Align::centre))->setGeometry(134, 8, 90, 17);
-  (new ui::Label(this, "HeaderD3", "Palette at D3", ui::Align::centre))->setGeometry(232, 8, 90, 17);
+  (new ui::Label(this, "HeaderD0", "Palette at D0", ui::Align::centre))->setGeometry(52, 8, 90, 17);
+  (new ui::Label(this, "HeaderD2", "Palette at D2", ui::Align::centre))->setGeometry(145, 8, 100, 17);
+  (new ui::Label(this, "HeaderD3", "Palette at D3", ui::Align::centre))->setGeometry(251, 8, 100, 17);
   for (int i = 0; i < 16; ++i) {
     const int top = firstrow + rowstep * i;
     const auto at = static_cast<std::size_t>(i);
@@ -43,13 +43,13 @@ CustomPaletteEditor::CustomPaletteEditor()
     MasterColorButton[at] = new ui::ColourSwatch(this, indexed("MasterColorButton", i));
     MasterColorButton[at]->setGeometry(76, top, swatchwidth, controlheight);
     D2Color[at] = new ui::TextBox(this, indexed("D2Color", i));
-    D2Color[at]->setGeometry(134, top, boxwidth, controlheight);
+    D2Color[at]->setGeometry(150, top, boxwidth, controlheight);
     D2ColorButton[at] = new ui::ColourSwatch(this, indexed("D2ColorButton", i));
-    D2ColorButton[at]->setGeometry(180, top, swatchwidth, controlheight);
+    D2ColorButton[at]->setGeometry(196, top, swatchwidth, controlheight);
     D3Color[at] = new ui::TextBox(this, indexed("D3Color", i));
-    D3Color[at]->setGeometry(232, top, boxwidth, controlheight);
+    D3Color[at]->setGeometry(256, top, boxwidth, controlheight);
     D3ColorButton[at] = new ui::ColourSwatch(this, indexed("D3ColorButton", i));
-    D3ColorButton[at]->setGeometry(278, top, swatchwidth, controlheight);
+    D3ColorButton[at]->setGeometry(302, top, swatchwidth, controlheight);
     for (auto* swatch : {MasterColorButton[at], D2ColorButton[at], D3ColorButton[at]})
       swatch->setFocusPolicy(Qt::NoFocus);
     // The change rule: clamp to 0..159, store, show the main colour it selects.
@@ -65,7 +65,7 @@ CustomPaletteEditor::CustomPaletteEditor()
   auto* ok = new ui::CommandButton(this, "Ok", "Ok");
   ok->setGeometry(8, firstrow + rowstep * 16 + 10, 89, 25);
   auto* cancel = new ui::CommandButton(this, "Cancel", "Cancel");
-  cancel->setGeometry(233, firstrow + rowstep * 16 + 10, 89, 25);
+  cancel->setGeometry(255, firstrow + rowstep * 16 + 10, 89, 25);
   connect(ok, &ui::CommandButton::Click, this, &CustomPaletteEditor::Ok_Click);
   connect(cancel, &ui::CommandButton::Click, this, &QWidget::close);
 }
