@@ -145,4 +145,16 @@ TEST(LzwReference, RandomStreamsExpandAsTheFormatReads) {
   EXPECT_LT(failures, 300);
 }
 
+// Characters that write nothing (a marker with a count of 1) may outnumber
+// the output many times; the strings after them still expand.
+TEST(LzwReference, CharactersFarBeyondTheOutputStillExpand) {
+  Bytes characters = {'A', 'B'};
+  for (int i = 0; i < 90000; ++i)
+    characters.insert(characters.end(), {0x90, 0x01});
+  characters.insert(characters.end(), {'C', 'D', 0x90, 0x05, 'A', 'B', 'C', 'D'});
+  const auto expanded = tobble::lzwexpand(fixtures::lzwencode(characters));
+  ASSERT_TRUE(expanded.has_value());
+  EXPECT_EQ(*expanded, (Bytes{'A', 'B', 'C', 'D', 'D', 'D', 'D', 'D', 'A', 'B', 'C', 'D'}));
+}
+
 } // namespace
