@@ -1,5 +1,6 @@
 #include "editors/registereditors.h"
 
+#include "editors/graphicinfo/buttoneditor.h"
 #include "editors/graphicinfo/graphicrectinfoeditor.h"
 #include "editors/graphicinfo/itemgraphicinfoeditor.h"
 #include "editors/graphicinfo/missilegraphicinfoeditor.h"
@@ -38,6 +39,7 @@ void registereditors() {
   add<ItemGraphicInfoEditor>("GIItems");
   add<MissileGraphicInfoEditor>("GIMissiles");
   add<CreatureGraphicInfoEditor>("GICreatures");
+  add<ButtonEditor>("GIClickableButtons");
 }
 
 } // namespace editors

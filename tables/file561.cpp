@@ -10,7 +10,7 @@ namespace tables {
 
 namespace {
 
-constexpr int firstblock = 28;
+constexpr int firstblock = file561::firstblockbuttons;
 constexpr int shortextrabuttons = 120;
 constexpr int shortbuttoncount = firstblock + shortextrabuttons; // 148
 constexpr int firstmissingentry = 139;

@@ -17,6 +17,7 @@ public:
   static constexpr int number = 561;
   static constexpr std::size_t shortsize = 2004; // 148 buttons
   static constexpr std::size_t fullsize = 2052;  // 152 buttons
+  static constexpr int firstblockbuttons = 28;
 
   explicit file561(core::ItemStore& store);
   file561(const file561&) = delete;
@@ -35,6 +36,9 @@ public:
   // behind them) and stores the item. A number outside 0..65535 throws
   // core::RangeFailure and the store keeps its earlier item.
   void update() override;
+  // How many buttons, from 1 on, update writes: 148 after decoding a
+  // 2004-byte item, 152 after a longer one.
+  int storedbuttoncount() const { return firstblockbuttons + extrabuttoncount; }
   // Gives buttons 1..152 their catalogue name and an empty description. Names
   // follow the entries: a 2004-byte item lacks entries 139..142 ("Player N
   // bars"), so its buttons 139..148 carry the names of entries 143..152 and

@@ -64,7 +64,9 @@ TEST_F(File561, ButtonsComeFromTheirEntries) {
 
 TEST_F(File561, AShortItemHolds148ButtonsAndClearsTheOthers) {
   table->load(full); // leaves numbers in 149..152
+  EXPECT_EQ(table->storedbuttoncount(), 152);
   table->load(shortitem);
+  EXPECT_EQ(table->storedbuttoncount(), 148);
   EXPECT_EQ(table->csbbutton(148).button, word(shortitem, entryoffset(148) + 10));
   for (std::int16_t k = 149; k <= 152; ++k) {
     const auto& b = table->csbbutton(k);
