@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 #include "editors/graphicinfo/gamescreen.h"
+#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/numericbox.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/label.h"
@@ -49,10 +50,7 @@ ButtonEditor::ButtonEditor() : TableEditor("ButtonEditor", "Button Editor", 872,
   for (const Box& b : boxes) {
     const int left = index % 2 == 0 ? 224 : 352;
     const int top = 8 + 24 * (index / 2);
-    (new ui::Label(this, QStringLiteral("ST(%1)").arg(index), b.label, ui::Align::right))
-        ->setGeometry(left, top + 2, 49, 17);
-    *b.box = new ui::TextBox(this, b.name);
-    (*b.box)->setGeometry(left + 56, top, 65, 19);
+    *b.box = labelledbox(this, b.name, b.label, left, left + 56, top, 65);
     bindnumber(
         **b.box, &subchange, {Clamp::int32, 0, 65535},
         [this, member = b.member](std::int32_t v) {
@@ -63,12 +61,10 @@ ButtonEditor::ButtonEditor() : TableEditor("ButtonEditor", "Button Editor", 872,
     ++index;
   }
 
-  (new ui::Label(this, "ST(6)", "name:", ui::Align::right))->setGeometry(488, 10, 73, 17);
-  GName = new ui::TextBox(this, "GName");
-  GName->setGeometry(568, 8, 297, 19);
+  GName = labelledbox(this, "GName", "name:", 488, 568, 8, 297);
   GName->setReadOnly(true);
   GName->setEnabled(false);
-  (new ui::Label(this, "ST(7)", "description:", ui::Align::right))->setGeometry(488, 34, 73, 17);
+  (new ui::Label(this, "GDescriptionLabel", "description:", ui::Align::right))->setGeometry(488, 34, 73, 17);
   GDescription = new ui::TextView(this, "GDescription");
   GDescription->setGeometry(568, 32, 297, 73);
   GDescription->setEnabled(false);
@@ -81,7 +77,7 @@ ButtonEditor::ButtonEditor() : TableEditor("ButtonEditor", "Button Editor", 872,
   RectShape = new ui::Shape(this, "RectShape", white, outlinewidth);
 
   addokcancel(680, 776, 520, 89, 25);
-  connect(CGCSBButtonList, &ui::ListBox::Click, this, &ButtonEditor::CGCSBButtonList_Click);
+  bindrecordlist(*CGCSBButtonList, subchange, [this](std::int16_t num) { selectcsbbutton(num); });
 }
 
 void ButtonEditor::init() {
@@ -135,13 +131,6 @@ void ButtonEditor::update() {
   const int dx = std::max(button.x2 - button.x1, 0);
   const int dy = std::max(button.y2 - button.y1, 0);
   RectShape->setrect(imageleft + 2 * button.x1 + 1, imagetop + 2 * button.y1 + 1, 2 * dx + 1, 2 * dy + 1);
-}
-
-void ButtonEditor::CGCSBButtonList_Click() {
-  const ui::GuardScope guard(subchange);
-  if (!guard)
-    return;
-  selectcsbbutton(static_cast<std::int16_t>(CGCSBButtonList->listindex() + 1));
 }
 
 void ButtonEditor::confirm() {

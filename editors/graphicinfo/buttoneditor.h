@@ -51,7 +51,6 @@ private:
   // Buttons behind the last one that the item holds are never written back:
   // they are shown, but not offered for editing.
   bool stored(std::int16_t num) const;
-  void CGCSBButtonList_Click();
 
   int storedbuttons = tables::csbbuttoncount;
 };

@@ -3,7 +3,7 @@
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
-#include "editors/numericbox.h"
+#include "editors/graphicinfo/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/label.h"
@@ -56,29 +56,23 @@ GraphicRectInfoEditor::GraphicRectInfoEditor()
   for (const Box& b : boxes) {
     const int left = index < 4 ? 224 : 344;
     const int top = 8 + 24 * (index % 4);
-    (new ui::Label(this, QStringLiteral("ST(%1)").arg(index), b.label, ui::Align::right))
-        ->setGeometry(left, top + 2, 49, 17);
-    *b.box = new ui::TextBox(this, b.name);
-    (*b.box)->setGeometry(left + 56, top, 49, 19);
-    bindnumber(
-        **b.box, &subchange, {Clamp::int16, 0, 255},
-        [this, member = b.member](std::int32_t v) { selected().*member = static_cast<std::uint8_t>(v); },
+    *b.box = labelledbox(this, b.name, b.label, left, left + 56, top, 49);
+    bindbyte<tables::graphicrect>(
+        **b.box, subchange, [this]() -> tables::graphicrect& { return selected(); }, b.member,
         [this] { update(); });
     ++index;
   }
 
-  auto readonly = [this](ui::TextBox*& box, const char* name, int left, int top, int width) {
-    box = new ui::TextBox(this, name);
-    box->setGeometry(left, top, width, 19);
+  auto readonly = [](ui::TextBox* box) {
     box->setReadOnly(true);
     box->setEnabled(false);
+    return box;
   };
-  (new ui::Label(this, "ST(8)", "name:", ui::Align::right))->setGeometry(464, 10, 73, 17);
-  readonly(GName, "GName", 544, 8, 129);
-  (new ui::Label(this, "ST(9)", "graphic num:", ui::Align::right))->setGeometry(464, 34, 73, 17);
-  readonly(GGraphicNum, "GGraphicNum", 544, 32, 41);
-  readonly(GGraphicNumText, "GGraphicNumText", 592, 32, 81);
-  (new ui::Label(this, "ST(10)", "description:", ui::Align::right))->setGeometry(224, 106, 49, 17);
+  GName = readonly(labelledbox(this, "GName", "name:", 464, 544, 8, 129));
+  GGraphicNum = readonly(labelledbox(this, "GGraphicNum", "graphic num:", 464, 544, 32, 41));
+  GGraphicNumText = readonly(new ui::TextBox(this, "GGraphicNumText"));
+  GGraphicNumText->setGeometry(592, 32, 81, 19);
+  (new ui::Label(this, "GDescriptionLabel", "description:", ui::Align::right))->setGeometry(208, 106, 65, 17);
   GDescription = new ui::TextView(this, "GDescription");
   GDescription->setGeometry(280, 104, 393, 89);
   GDescription->setEnabled(false);
@@ -96,7 +90,7 @@ GraphicRectInfoEditor::GraphicRectInfoEditor()
   GSrcRectShape = new ui::Shape(GraphicA, "GSrcRectShape", red, outlinewidth);
 
   addokcancel(820, 919, 524, 89, 25);
-  connect(CGRectList, &ui::ListBox::Click, this, &GraphicRectInfoEditor::CGRectList_Click);
+  bindrecordlist(*CGRectList, subchange, [this](std::int16_t num) { selectrect(num); });
 }
 
 void GraphicRectInfoEditor::init() {
@@ -173,13 +167,6 @@ void GraphicRectInfoEditor::update() {
   GraphicA->show();
   GSrcRectShape->show();
   GraphicA->QWidget::update();
-}
-
-void GraphicRectInfoEditor::CGRectList_Click() {
-  const ui::GuardScope guard(subchange);
-  if (!guard)
-    return;
-  selectrect(static_cast<std::int16_t>(CGRectList->listindex() + 1));
 }
 
 void GraphicRectInfoEditor::confirm() {

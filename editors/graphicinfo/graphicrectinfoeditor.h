@@ -58,7 +58,6 @@ protected:
 private:
   tables::graphicrect& selected() { return graphicrects(static_cast<std::size_t>(selectedrect)); }
   void paintview();
-  void CGRectList_Click();
 };
 
 } // namespace editors

@@ -1,8 +1,8 @@
 #include "editors/graphicinfo/teleportereditor.h"
 
+#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/numericbox.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
@@ -40,12 +40,8 @@ TeleporterEditor::TeleporterEditor()
                       {&GSrcX, "GSrcX", "srcx:"},
                       {&GSrcY, "GSrcY", "srcy:"}};
   int top = rowtop;
-  int index = 0;
   for (const Row& row : rows) {
-    (new ui::Label(this, QStringLiteral("ST(%1)").arg(index++), row.label, ui::Align::right))
-        ->setGeometry(144, top + 2, 129, 17);
-    *row.box = new ui::TextBox(this, row.name);
-    (*row.box)->setGeometry(280, top, 57, 19);
+    *row.box = labelledbox(this, row.name, row.label, 144, 280, top, 57);
     top += rowstep;
   }
 
