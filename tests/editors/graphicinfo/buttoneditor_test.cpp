@@ -70,6 +70,9 @@ TEST_F(ButtonEditorTest, OpensOnButtonOneOverTheGameScreenAtTwiceItsSize) {
           << x << "," << y;
     }
   EXPECT_EQ(editor.ImageA->point(0, 400 - 1) & 0xFFFFFF, 0u); // below the panels
+  // A panel whose picture the file lacks is a framed grey panel.
+  EXPECT_EQ(editor.ImageA->point(0, 0) & 0xFFFFFF, 0xA0A0A0u);
+  EXPECT_EQ(editor.ImageA->point(10, 10) & 0xFFFFFF, 0x505050u);
 }
 
 TEST_F(ButtonEditorTest, TheOutlineCoversTheAreaAtTwiceItsSize) {
