@@ -6,6 +6,9 @@
 #include "editors/graphicinfo/missilegraphicinfoeditor.h"
 #include "editors/graphicinfo/monstergraphicinfoeditor.h"
 #include "editors/graphicinfo/teleportereditor.h"
+#include "editors/objects/attackeditor.h"
+#include "editors/objects/comboeditor.h"
+#include "editors/objects/itemtypeeditor.h"
 #include "editors/objects/objectlist.h"
 #include "editors/placement/creaturegraphicinfoeditor.h"
 #include "editors/rules/dooreditor.h"
@@ -27,6 +30,9 @@ void add(const char* entry, mainwindow::OpenOrder order = mainwindow::OpenOrder:
 } // namespace
 
 void registereditors() {
+  add<ItemTypeEditor>("ItemTypes");
+  add<AttackEditor>("Attacks", mainwindow::OpenOrder::showtheninit);
+  add<ComboEditor>("Combos");
   add<MonsterDropEditor>("MonsterDrops");
   add<DoorEditor>("Doors");
   add<RuneEditor>("Runes");

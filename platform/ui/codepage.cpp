@@ -45,4 +45,8 @@ std::string tocp1252(const QString& text) {
   return bytes;
 }
 
+bool fitscp1252(const QString& text) {
+  return fromcp1252(tocp1252(text)) == text;
+}
+
 } // namespace ui

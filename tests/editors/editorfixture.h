@@ -4,7 +4,10 @@
 #include "mainwindow/editorregistry.h"
 #include "tests/mainwindow/mainwindowfixture.h"
 
+#include "platform/ui/picturebox.h"
+
 #include <QAction>
+#include <QMouseEvent>
 
 #include <map>
 
@@ -54,6 +57,25 @@ protected:
     const std::filesystem::path saved = path("saved.dat");
     ASSERT_TRUE(window->savefile(QString::fromStdString(saved.string())));
     window->openfile(QString::fromStdString(saved.string()));
+  }
+
+  // A press of the button at the pixel (x, y) of the box's drawing.
+  static void pressat(ui::PictureBox& box, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF at(x + ui::PictureBox::border, y + ui::PictureBox::border);
+    QMouseEvent press(QEvent::MouseButtonPress, at, box.mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, box.mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&box, &release);
+  }
+
+  // The windows of class W shown now.
+  template <class W> static std::vector<W*> shownwindows() {
+    std::vector<W*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* window = qobject_cast<W*>(top); window && window->isVisible())
+        found.push_back(window);
+    return found;
   }
 
   std::filesystem::path datfile;

@@ -27,6 +27,8 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(ui::tocp1252(QString::fromUtf8("a\xE2\x88\x9E"
                                            "b")),
             "a?b"); // infinity sign
+  EXPECT_FALSE(ui::fitscp1252(QString::fromUtf8("a\xE2\x88\x9E")));
+  EXPECT_TRUE(ui::fitscp1252(QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC?"))); // e acute, euro sign, '?'
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "editors/objects/itemtypechooser.h"
+
+#include "editors/numericbox.h"
+#include "platform/ui/codepage.h"
+#include "platform/ui/commandbutton.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picturebox.h"
+#include "platform/ui/textbox.h"
+#include "tables/gametables.h"
+#include "tables/obj.h"
+
+namespace editors {
+
+ItemTypeChooser::ItemTypeChooser()
+    : ui::Window("ItemTypeChooser", "Select Item Type...", ui::Border::fixedsingle, 529, 494),
+      grid(this, 6, 6) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
+  Ok = new ui::CommandButton(this, "Ok", "Ok");
+  Ok->setGeometry(8, 464, 89, 25);
+  (new ui::Label(this, "ST(0)", "name:"))->setGeometry(112, 464, 97, 17);
+  ItemName = new ui::TextBox(this, "ItemName");
+  ItemName->setGeometry(216, 464, 169, 19);
+  ItemName->setEnabled(false);
+  ItemName->setReadOnly(true);
+  Cancel = new ui::CommandButton(this, "Cancel", "Cancel");
+  Cancel->setGeometry(432, 464, 89, 25);
+
+  connect(grid.Graphic, &ui::PictureBox::MouseDown, this, [this](Qt::MouseButton, int x, int y) {
+    if (const std::optional<std::int32_t> type = ItemTypeGrid::typeat(x, y))
+      selectitem(*type);
+  });
+  connect(Ok, &ui::CommandButton::Click, this, &ItemTypeChooser::Ok_Click);
+  connect(Cancel, &ui::CommandButton::Click, this, &QWidget::close);
+}
+
+void ItemTypeChooser::setopener(QWidget* openerwindow, tables::obj* openerobj, ui::TextBox* openerbox) {
+  opener = openerwindow;
+  obj = openerobj;
+  textfield = openerbox;
+}
+
+void ItemTypeChooser::init() {
+  selectitem(0);
+  grid.draw();
+}
+
+void ItemTypeChooser::selectitem(std::int32_t t) {
+  if (t < 0 || t >= ItemTypeGrid::types)
+    return;
+  grid.frame(t);
+  selecteditem = t;
+  ItemName->setText(ui::fromcp1252(tables::gametables().f556.objstring(static_cast<std::int16_t>(t + 1))));
+}
+
+void ItemTypeChooser::Ok_Click() {
+  if (opener && obj) {
+    obj->ItemType = selecteditem;
+    if (textfield)
+      shownumber(*textfield, obj->ItemType);
+  }
+  close();
+}
+
+} // namespace editors
