@@ -3,7 +3,9 @@
 #include "core/graphics.h"
 #include "core/numbertext.h"
 #include "editors/numericbox.h"
+#include "editors/objects/comboeditor.h"
 #include "editors/objects/itemlistowner.h"
+#include "editors/objects/itemtypechooser.h"
 #include "editors/objects/objectlist.h"
 #include "editors/typenames.h"
 #include "platform/ui/codepage.h"
@@ -116,6 +118,8 @@ ObjectEditorBase::ObjectEditorBase(const QString& name, const QString& caption, 
     combochanged();
   });
   connect(CBCombo, &ui::DropDown::Click, this, &ObjectEditorBase::CBCombo_Click);
+  connect(ItemTypeEdit, &ui::CommandButton::Click, this, &ObjectEditorBase::ItemTypeEdit_Click);
+  connect(ComboEdit, &ui::CommandButton::Click, this, &ObjectEditorBase::ComboEdit_Click);
   bindnumber(
       *WearLocs, &subchange, {Clamp::int32, 0, 65535}, [this](std::int32_t v) { obj.WearLocs = v; },
       [this] { init_wearlocs(); });
@@ -261,6 +265,27 @@ void ObjectEditorBase::CBCombo_Click() {
   shownumber(*Combo, row);
   obj.Combos = static_cast<std::uint8_t>(row);
   combochanged();
+}
+
+// A new chooser each time, writing into this window's working object.
+void ObjectEditorBase::ItemTypeEdit_Click() {
+  auto* chooser = new ItemTypeChooser();
+  dlg_itemtypechooser = chooser;
+  chooser->setopener(this, &obj, ItemType);
+  chooser->init();
+  chooser->selectitem(obj.ItemType);
+  chooser->showmodeless();
+}
+
+// The combo editor reloads from the live tables; a combo number of 44 or
+// more leaves it on the combo its init chose.
+void ObjectEditorBase::ComboEdit_Click() {
+  ComboEditor* combos = mainwindow::editorregistry().windowas<ComboEditor>("Combos");
+  if (!combos)
+    return;
+  combos->init();
+  combos->selectcombo(static_cast<std::int16_t>(obj.Combos + 1));
+  combos->showmodeless();
 }
 
 void ObjectEditorBase::Ok_Click() {

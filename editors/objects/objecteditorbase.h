@@ -97,6 +97,8 @@ private:
   void placewearshapes();
   void GraphicInventory_MouseDown(int x, int y);
   void CBCombo_Click();
+  void ItemTypeEdit_Click();
+  void ComboEdit_Click();
   void Ok_Click();
   void refreshopener();
 };

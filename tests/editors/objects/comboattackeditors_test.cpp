@@ -123,8 +123,9 @@ TEST_F(ComboAttackTest, TheItemsListOpensTheEditorOfTheObjectInIt) {
   std::set<std::int16_t> numbers;
   for (editors::ObjectEditorBase* object : opened) {
     numbers.insert(object->itemnum);
-    if (object->itemnum == 24)
+    if (object->itemnum == 24) {
       EXPECT_EQ(object->objectName(), "WeaponEditor");
+    }
   }
   EXPECT_EQ(numbers, (std::set<std::int16_t>{24, 124}));
 }

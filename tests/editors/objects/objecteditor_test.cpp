@@ -248,11 +248,9 @@ TEST_F(ObjectEditorBaseTest, OkWritesOnlyTheObjectAndCancelWritesNothing) {
   EXPECT_EQ(item559(), before);
 }
 
-TEST_F(ObjectEditorBaseTest, TheEditButtonsOpenNothingYet) {
+TEST_F(ObjectEditorBaseTest, TheFloorGraphicEditButtonOpensNothing) {
   MiscObjectEditor& editor = edit<MiscObjectEditor>(1);
   const int windows = static_cast<int>(QApplication::topLevelWidgets().size());
-  editor.ItemTypeEdit->click();
-  editor.ComboEdit->click();
   editor.FloorGraphicEdit->click();
   EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
 }
