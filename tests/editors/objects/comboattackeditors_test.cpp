@@ -130,6 +130,21 @@ TEST_F(ComboAttackTest, TheItemsListOpensTheEditorOfTheObjectInIt) {
   EXPECT_EQ(numbers, (std::set<std::int16_t>{24, 124}));
 }
 
+TEST_F(ComboAttackTest, ConfirmingAnObjectOpenedFromTheItemsListRelistsThem) {
+  tables::gametables().f559.obj(24).Combos = 0;
+  ComboEditor& combos = open<ComboEditor>("Combos");
+  doubleclick(*combos.ItemList, 0);
+  AttackEditor& attacks = open<AttackEditor>("Attacks");
+  ASSERT_EQ(attacks.ItemList->listcount(), 0);
+  const std::vector<editors::ObjectEditorBase*> opened = shownwindows<editors::ObjectEditorBase>();
+  ASSERT_EQ(opened.size(), 1u);
+  tables::gametables().f560.Combo(6).attack1 = 0; // combo 6 holds attack 1
+  opened.front()->Combo->setText("5");
+  opened.front()->Ok->click();
+  EXPECT_EQ(combos.ItemList->listcount(), 0);  // object 24 left combo 1
+  EXPECT_EQ(attacks.ItemList->listcount(), 0); // opened by the combo editor: not told
+}
+
 TEST_F(ComboAttackTest, AttackSkillsDefenceAndValuesAreClampedAsTyped) {
   tables::attack& live = tables::gametables().f560.attack(1);
   live.Skill = 25;
