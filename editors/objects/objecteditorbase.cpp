@@ -63,7 +63,7 @@ QString shapename(const WearLocation& location, std::size_t index) {
 
 ObjectEditorBase::ObjectEditorBase(const QString& name, const QString& caption, int clientwidth,
                                    int clientheight, int buttontop)
-    : ui::Window(name, caption, ui::Border::fixedsingle, clientwidth, clientheight) {
+    : mainwindow::EditorWindow(name, caption, ui::Border::fixedsingle, clientwidth, clientheight) {
   setAttribute(Qt::WA_DeleteOnClose);
   (new ui::Label(this, "ST(0)", "name:", ui::Align::right))->setGeometry(8, 8, 105, 17);
   ItemName = new ui::TextBox(this, "ItemName");
@@ -326,7 +326,7 @@ void ObjectEditorBase::refreshopener() {
 void ObjectEditorBase::closeEvent(QCloseEvent* event) {
   if (dlg_itemtypechooser)
     dlg_itemtypechooser->close();
-  ui::Window::closeEvent(event);
+  mainwindow::EditorWindow::closeEvent(event);
 }
 
 } // namespace editors

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/window.h"
+#include "mainwindow/editorregistry.h"
 #include "tables/obj.h"
 
 #include <QPointer>
@@ -27,15 +27,16 @@ enum class Opener : std::int16_t { none = 0, comboeditor = 1, attackeditor = 2, 
 // One object of item 559 in a window of its own: item type, combo, wear
 // locations over the inventory picture and the floor graphic. Each category
 // editor adds its record. Made per request and gone when closed; Ok writes
-// the object into the live table, tells the opener and closes.
-class ObjectEditorBase : public ui::Window {
+// the object into the live table, tells the opener and closes. Not one of the
+// registry's shared windows, but in the editors' font and caption fitting.
+class ObjectEditorBase : public mainwindow::EditorWindow {
   Q_OBJECT
 
 public:
   ~ObjectEditorBase() override;
 
   // Loads object itemnum into the working copy and the controls.
-  void init();
+  void init() override;
   // The opener that Ok tells; init resets it, so this follows init.
   void setopener(Opener kind, QWidget* opener);
 

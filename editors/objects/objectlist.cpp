@@ -21,6 +21,8 @@ constexpr std::int16_t objects = 180;
 ObjectList::ObjectList() : mainwindow::EditorWindow("ObjectList", "Objects", ui::Border::sizable, 480, 439) {
   List = new ui::ListBox(this, "ObjectList", 3);
   List->setGeometry(8, 8, 465, 395);
+  // The columns are sized to the list less its vertical scroll bar.
+  List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Ok = new ui::CommandButton(this, "Ok", "Ok");
   Ok->setGeometry(8, 408, objectlistbuttonwidth, objectlistbuttonheight);
   Cancel = new ui::CommandButton(this, "Cancel", "Close");
