@@ -209,6 +209,7 @@ void ImportManager::ExportSelected_Click() {
 
 void ImportManager::exportrows(const std::vector<int>& rows) {
   std::vector<int> skipped;
+  bool written = true;
   {
     HideProgress hide;
     // Every picture in its own palette; the windows keep theirs.
@@ -217,7 +218,6 @@ void ImportManager::exportrows(const std::vector<int>& rows) {
     // All files are written first and made durable together at the end.
     core::FileBatch files;
     std::int16_t k = 0;
-    bool written = true;
     for (int item : rows) {
       progress.setcurrent(k++);
       const ExportResult result = exportitem(files, item);
@@ -237,35 +237,35 @@ void ImportManager::exportrows(const std::vector<int>& rows) {
                     .arg(WorkDirectory, QString::fromUtf8(failure.what())));
       written = false;
     }
-    if (written && !skipped.empty())
-      reportskipped(skipped);
   }
+  // Told once the progress window has gone.
+  if (written && !skipped.empty())
+    reportskipped(skipped);
   makeimportlist();
 }
 
 ImportManager::ExportResult ImportManager::exportitem(core::FileBatch& files, int item) {
   const QString path = WorkDirectory + exportfilename(item);
   core::ItemBytes bytes;
-  try {
-    bytes = ispicture(item) ? itempicturefile(item) : core::thegraphics().rawfile(item);
-  } catch (const core::FileFailure& failure) {
+  const auto stopped = [&](const std::exception& failure) {
     stoprun(QStringLiteral("Export stopped: item %1 could not be written to %2.\r\n%3")
                 .arg(QString::number(item), path, QString::fromUtf8(failure.what())));
     return ExportResult::stopped;
+  };
+  try {
+    bytes = ispicture(item) ? itempicturefile(item) : core::thegraphics().rawfile(item);
+  } catch (const core::FileFailure& failure) {
+    return stopped(failure);
   } catch (const core::Failure&) {
     return ExportResult::nopicture;
   } catch (const std::exception& failure) {
-    stoprun(QStringLiteral("Export stopped at item %1.\r\n%2")
-                .arg(QString::number(item), QString::fromUtf8(failure.what())));
-    return ExportResult::stopped;
+    return stopped(failure);
   }
   try {
     files.add(utf8(path), bytes);
     return ExportResult::written;
   } catch (const std::exception& failure) {
-    stoprun(QStringLiteral("Export stopped: item %1 could not be written to %2.\r\n%3")
-                .arg(QString::number(item), path, QString::fromUtf8(failure.what())));
-    return ExportResult::stopped;
+    return stopped(failure);
   }
 }
 

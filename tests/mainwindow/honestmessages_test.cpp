@@ -66,6 +66,14 @@ TEST_F(HonestMessagesTest, EachMendedMessageSaysWhatWentWrong) {
          mainwindow::exportraw(window->dlg, plainitem);
        },
        "Could not write file " + missing + ".\r\nThe folder does not exist."},
+      {"save over a read-only file",
+       [&] {
+         fixtures::writefile(path("readonly.dat"), {1, 2, 3});
+         std::filesystem::permissions(path("readonly.dat"), std::filesystem::perms::owner_read);
+         window->savefile(target("readonly.dat"));
+       },
+       "Could not save file " + target("readonly.dat") +
+           ".\r\nYou may not write to this file or its folder."},
       {"save into a folder that does not exist", [&] { window->savefile(missing); },
        "Could not save file " + missing + ".\r\nThe folder does not exist."},
   };
