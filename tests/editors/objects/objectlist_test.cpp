@@ -149,5 +149,16 @@ TEST_F(ObjectListTest, AnEditorWhoseListHasGoneStillWritesItsObject) {
   EXPECT_EQ(tables::gametables().f559.FoodValue(1), 1234);
 }
 
+TEST_F(ObjectListTest, OpeningAFileClosesTheEditorsWithoutWriting) {
+  auto& editor = edit<editors::ArmorEditor>(70);
+  editor.Weight->setText("99");
+  const QPointer<QWidget> watched(&editor);
+  window->openfile(QString::fromStdString(datfile.string()));
+  deletelater();
+  EXPECT_EQ(watched, nullptr);
+  EXPECT_TRUE(openeditors().empty());
+  EXPECT_EQ(tables::gametables().f559.Armor(1).Weight, 0);
+}
+
 } // namespace
 } // namespace editortests
