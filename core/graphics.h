@@ -66,9 +66,12 @@ public:
   DataTable* table(int itemnumber) const;
 
   // Reads File into the store. True: every item, table and picture of the
-  // new file is in place. False: nothing of the previously open file has
+  // new file is in place; the picture items that do not decode are told in
+  // one message at the end. False: nothing of the previously open file has
   // changed (store, tables, palettes, pictures, numitems); File and bytes
-  // are set back to those of that file.
+  // are set back to those of that file. An item that expands to more than
+  // 65535 bytes, which no save could write, and a picture object that cannot
+  // be made at all fail the open.
   bool gread();
 
   // Has the tables re-encode their items, then writes the store to File

@@ -41,7 +41,8 @@ void reportimportrefusal(const QString& path, const char* reason);
 void exportimg1(ui::FileDialog& dlg, std::int32_t i);
 void exportraw(ui::FileDialog& dlg, std::int32_t i);
 // Stores the file's bytes through storeitembytes, which refuses (with a
-// message) what the item's table cannot read or its size cannot hold.
+// message) what the item's table cannot read. A file larger than the item can
+// hold is refused unread, with a message naming it.
 void importraw(ui::FileDialog& dlg, std::int32_t i);
 HexEditor* viewasraw(std::int32_t i);
 
