@@ -1,6 +1,7 @@
 #include "mainwindowfixture.h"
 
 #include "core/mapfile.h"
+#include "tests/fixtures/lzwencoder.h"
 
 #include "core/progresswindow.h"
 #include "mainwindow/itemlistlayout.h"
@@ -230,6 +231,20 @@ TEST_F(MainWindowTest, AFailedSaveNamesTheFileAndKeepsTheOpenPath) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].text.contains(unwritable)) << messages[0].text.toStdString();
   EXPECT_EQ(window->openfname, QString::fromStdString(file.string()));
+}
+
+TEST_F(MainWindowTest, AnItemExpandingBeyond65535BytesFailsTheOpenAndKeepsTheEarlierFile) {
+  const auto first = writedat("first.dat", validdat());
+  window->openfile(QString::fromStdString(first.string()));
+  messages.clear();
+  // Compressed by the test encoder, expanded by the codec library: 65,536 bytes.
+  fixtures::GraphicsDat toolong = validdat();
+  const fixtures::DatBytes stream = fixtures::lzwcompress(fixtures::DatBytes(65536, 0x41));
+  toolong.items[plainitem] = fixtures::compresseditem(stream, 65535);
+  window->openfile(QString::fromStdString(writedat("toolong.dat", toolong).string()));
+  EXPECT_EQ(messagetexts(), (std::vector<QString>{openfailure}));
+  EXPECT_EQ(window->openfname, QString::fromStdString(first.string()));
+  EXPECT_EQ(core::thegraphics().getgitemsize(plainitem), 3);
 }
 
 TEST_F(MainWindowTest, SavingOverAReadOnlyFileIsRefusedWithItsName) {
