@@ -116,4 +116,13 @@ TEST_F(CustomPaletteTest, OkAfterTheOpenerClosedOrWentAwayStillStoresTheTables) 
   EXPECT_EQ(live().d3monsterpalette(3), 50);
 }
 
+TEST_F(CustomPaletteTest, OpeningAFileClosesTheEditorWithoutStoringItsTables) {
+  CustomPaletteEditor& editor = openpalette(creatures());
+  editor.D2Color[0]->setText("90");
+  window->openfile(QString::fromStdString(datfile.string()));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(paletteeditors().empty());
+  EXPECT_EQ(live().d2monsterpalette(1), 0);
+}
+
 } // namespace
