@@ -2,6 +2,7 @@
 
 #include "core/graphics.h"
 #include "core/rounding.h"
+#include "editors/creaturenames.h"
 #include "editors/graphicinfo/paletteeditor.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/graphicinfo/recordcontrols.h"
@@ -16,34 +17,6 @@
 namespace editors {
 
 namespace {
-
-constexpr const char* monsternames[MonsterGraphicInfoEditor::monsters] = {"Scorpion",
-                                                                          "Slime Devil",
-                                                                          "Giggler",
-                                                                          "Flying Eye",
-                                                                          "Hellhound",
-                                                                          "Ruster",
-                                                                          "Screamer",
-                                                                          "Rock Pile",
-                                                                          "Rive",
-                                                                          "Stone Golem",
-                                                                          "Mummy",
-                                                                          "Black Flame",
-                                                                          "Skeleton",
-                                                                          "Couatl",
-                                                                          "Vexirk",
-                                                                          "Worm",
-                                                                          "Ant Man",
-                                                                          "Muncher",
-                                                                          "Deth Knight",
-                                                                          "Zytaz",
-                                                                          "Water Elemental",
-                                                                          "Oitu",
-                                                                          "Demon",
-                                                                          "Lord Chaos",
-                                                                          "Dragon",
-                                                                          "Unrecognized Type",
-                                                                          "Grey Lord"};
 
 // The four pane areas, 145 x 112 each, two columns by two rows.
 constexpr int paneareawidth = 145;
@@ -170,7 +143,7 @@ std::int32_t MonsterGraphicInfoEditor::customcolor(std::int32_t c) {
 }
 
 void MonsterGraphicInfoEditor::init() {
-  fillrecordlist(*MonsterGraphicInfoList, monsternames);
+  fillrecordlist(*MonsterGraphicInfoList, creaturenames);
   tables::file558& live = tables::gametables().f558;
   for (std::int16_t n = 1; n <= monsters; ++n)
     monstergraphicinfos(static_cast<std::size_t>(n)) = live.monstergraphicinfo(n);

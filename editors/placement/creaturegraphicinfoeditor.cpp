@@ -1,7 +1,8 @@
 #include "editors/placement/creaturegraphicinfoeditor.h"
 
 #include "core/graphics.h"
-#include "core/numbertext.h"
+#include "editors/creaturenames.h"
+#include "editors/graphicinfo/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/draghandle.h"
@@ -14,52 +15,25 @@
 #include "tables/gametables.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace editors {
 
 namespace {
 
-constexpr const char* monsternames[27] = {"Scorpion",
-                                          "Slime Devil",
-                                          "Giggler",
-                                          "Flying Eye",
-                                          "Hellhound",
-                                          "Ruster",
-                                          "Screamer",
-                                          "Rock Pile",
-                                          "Rive",
-                                          "Stone Golem",
-                                          "Mummy",
-                                          "Black Flame",
-                                          "Skeleton",
-                                          "Couatl",
-                                          "Vexirk",
-                                          "Worm",
-                                          "Ant Man",
-                                          "Muncher",
-                                          "Deth Knight",
-                                          "Zytaz",
-                                          "Water Elemental",
-                                          "Oitu",
-                                          "Demon",
-                                          "Lord Chaos",
-                                          "Dragon",
-                                          "Unrecognized Type",
-                                          "Grey Lord"};
-
 struct CreatureLocation {
-  const char* name;
   ViewDepth depth;
   std::int32_t xoffset;
   std::int16_t light; // light level of colours A and B
 };
+constexpr const char* locationnames[11] = {"D3 Center", "D3 Left",  "D3 Right",  "D2 Center",
+                                           "D2 Left",   "D2 Right", "D1 Center", "D1 Left",
+                                           "D1 Right",  "D0 Left",  "D0 Right"};
 constexpr CreatureLocation locations[11] = {
-    {"D3 Center", ViewDepth::D3, 0, 3},  {"D3 Left", ViewDepth::D3, -100, 3},
-    {"D3 Right", ViewDepth::D3, 100, 3}, {"D2 Center", ViewDepth::D2, 0, 2},
-    {"D2 Left", ViewDepth::D2, -100, 2}, {"D2 Right", ViewDepth::D2, 100, 2},
-    {"D1 Center", ViewDepth::D1, 0, 1},  {"D1 Left", ViewDepth::D1, -100, 1},
-    {"D1 Right", ViewDepth::D1, 100, 1}, {"D0 Left", ViewDepth::D0, -100, 1},
-    {"D0 Right", ViewDepth::D0, 100, 1}};
+    {ViewDepth::D3, 0, 3},    {ViewDepth::D3, -100, 3}, {ViewDepth::D3, 100, 3}, {ViewDepth::D2, 0, 2},
+    {ViewDepth::D2, -100, 2}, {ViewDepth::D2, 100, 2},  {ViewDepth::D1, 0, 1},   {ViewDepth::D1, -100, 1},
+    {ViewDepth::D1, 100, 1},  {ViewDepth::D0, -100, 1}, {ViewDepth::D0, 100, 1}};
+constexpr const char* groupnames[3] = {"Group 0", "Group 1", "Group 2"};
 
 constexpr const char* pointlabels[5] = {"Far Left:", "Far Right:", "Near Right:", "Near Left:", "Center:"};
 
@@ -82,12 +56,6 @@ const CreatureLocation& location(std::int16_t number) {
 
 QString indexed(const char* name, int i) {
   return QString::fromLatin1("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
-void addrow(ui::ListBox* list, int number, const QString& name) {
-  const int row = list->additem();
-  list->setcell(row, 0, QString::fromStdString(core::zeropad(number, 2)));
-  list->setcell(row, 1, name);
 }
 
 tables::monstergraphicinfo& graphicinfo(std::int16_t monster) {
@@ -166,15 +134,9 @@ void CreatureGraphicInfoEditor::init() {
   preview->refresh();
   preview->setguidelines();
 
-  CGGroupList->clearlist();
-  for (int g = 0; g < 3; ++g)
-    addrow(CGGroupList, g, QString("Group %1").arg(g));
-  CGLocationList->clearlist();
-  for (int l = 0; l < 11; ++l)
-    addrow(CGLocationList, l, QString::fromLatin1(locations[l].name));
-  CGMonsterList->clearlist();
-  for (int m = 0; m < 27; ++m)
-    addrow(CGMonsterList, m, QString::fromLatin1(monsternames[m]));
+  fillrecordlist(*CGGroupList, groupnames);
+  fillrecordlist(*CGLocationList, locationnames);
+  fillrecordlist(*CGMonsterList, creaturenames);
   CGViewList->clearlist();
 
   tables::file558& live = tables::gametables().f558;
@@ -196,19 +158,17 @@ void CreatureGraphicInfoEditor::selectmonster(std::int16_t num) {
   selectgroup(static_cast<std::int16_t>(monstergroup(num) + 1));
 
   const tables::monster& monster = tables::gametables().f559.monster(num);
-  CGViewList->clearlist();
-  QStringList views{"Front"};
+  std::vector<const char*> views{"Front"};
   if (monster.w4_sideimage() == 1)
-    views << "Side";
+    views.push_back("Side");
   if (monster.w4_backimage() == 1)
-    views << "Back";
+    views.push_back("Back");
   if (monster.w4_attackimage() == 1)
-    views << "Attack";
-  for (int row = 0; row < views.size(); ++row)
-    addrow(CGViewList, row, views[row]);
+    views.push_back("Attack");
+  fillrecordlist(*CGViewList, views);
   // The view last picked by the user, when this monster has it.
-  const auto remembered = static_cast<int>(views.indexOf(selectedviewname));
-  selectview(static_cast<std::int16_t>(std::max(remembered, 0) + 1));
+  const auto remembered = std::find(views.begin(), views.end(), selectedviewname);
+  selectview(static_cast<std::int16_t>((remembered == views.end() ? 0 : remembered - views.begin()) + 1));
 }
 
 void CreatureGraphicInfoEditor::selectview(std::int16_t num) {
