@@ -11,6 +11,7 @@
 #include "editors/objects/itemtypeeditor.h"
 #include "editors/objects/objectlist.h"
 #include "editors/placement/creaturegraphicinfoeditor.h"
+#include "editors/placement/floordecorationgraphicinfoeditor.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
 #include "editors/rules/monstereditor.h"
@@ -46,6 +47,7 @@ void registereditors() {
   add<MissileGraphicInfoEditor>("GIMissiles");
   add<CreatureGraphicInfoEditor>("GICreatures");
   add<ButtonEditor>("GIClickableButtons");
+  add<FloorDecorationGraphicInfoEditor>("GIFloorDecorations");
 }
 
 } // namespace editors

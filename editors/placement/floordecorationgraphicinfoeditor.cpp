@@ -1,0 +1,210 @@
+#include "editors/placement/floordecorationgraphicinfoeditor.h"
+
+#include "core/graphics.h"
+#include "core/mapfile.h"
+#include "core/numbertext.h"
+#include "editors/graphicinfo/recordcontrols.h"
+#include "editors/numericbox.h"
+#include "editors/placement/placementboxes.h"
+#include "platform/ui/draghandle.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/picturebox.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/textbox.h"
+#include "tables/gametables.h"
+
+namespace editors {
+
+namespace {
+
+constexpr const char* locationnames[FloorDecorationGraphicInfoEditor::locations] = {
+    "D3 Left",  "D3 Center", "D3 Right",  "D2 Left", "D2 Center",
+    "D2 Right", "D1 Left",   "D1 Center", "D1 Right"};
+constexpr const char* groupnames[] = {"Group 0", "Group 1", "Group 2"};
+
+// The first picture of decoration 1; each decoration has six.
+constexpr int firstimage = 241;
+constexpr int imagesperdecoration = 6;
+constexpr int transparentcolour = 10;
+// The marker sits this far up and left of the placement's corner.
+constexpr int markeroffset = 16;
+
+// The right-hand locations show the picture mirrored.
+bool mirroredat(std::int16_t location) {
+  return location % 3 == 0;
+}
+
+} // namespace
+
+FloorDecorationGraphicInfoEditor::FloorDecorationGraphicInfoEditor()
+    : TableEditor("FloorDecorationGraphicInfoEditor", "Foor Decoration Graphic Info Editor", 662, 428) {
+  preview = new placementpreview(
+      *this, subchange, [this] { update(); }, [this] { return workingplacement(); }, true);
+  preview->Graphic->move(8, 8);
+
+  CGDecorationList = new ui::ListBox(this, "CGDecorationList", 2);
+  CGDecorationList->setGeometry(464, 8, 190, 272);
+  CGDecorationList->setcolumnwidths("15 pt;110 pt");
+  CGLocationList = new ui::ListBox(this, "CGLocationList", 2);
+  CGLocationList->setGeometry(8, 288, 120, 132);
+  CGLocationList->setcolumnwidths("15 pt;66 pt");
+  CGGroupList = new ui::ListBox(this, "CGGroupList", 2);
+  CGGroupList->setGeometry(136, 288, 100, 58);
+  CGGroupList->setcolumnwidths("15 pt;54 pt");
+
+  const PlacementBoxes boxes = makeplacementboxes(*this, 248, 404, 288);
+  X1Coord = boxes.X1Coord;
+  Y1Coord = boxes.Y1Coord;
+  X2Coord = boxes.X2Coord;
+  Y2Coord = boxes.Y2Coord;
+  GWidth = boxes.GWidth;
+  GHeight = boxes.GHeight;
+  GOffset = labelledbox(this, "GOffset", "graphic num offset:", 404, 508, 362, 41);
+  addokcancel(520, 592, 395, 62, 25);
+  bindplacementboxes(*preview, subchange, boxes, [this] { return workingplacement(); });
+  bindnumber(
+      *GOffset, &subchange, {Clamp::int16, 0, 255},
+      [this](std::int32_t v) { decorationoffsets(selectedlocation) = static_cast<std::uint8_t>(v); },
+      [this] { update(); });
+
+  bindrecordlist(*CGDecorationList, subchange, [this](std::int16_t n) { selectdecoration(n); });
+  bindrecordlist(*CGLocationList, subchange, [this](std::int16_t n) { selectlocation(n); });
+  connect(CGGroupList, &ui::ListBox::Click, this, &FloorDecorationGraphicInfoEditor::CGGroupList_Click);
+}
+
+PlacementBoxes FloorDecorationGraphicInfoEditor::placementboxes() const {
+  return {X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth, GHeight};
+}
+
+tables::decorationinfo& FloorDecorationGraphicInfoEditor::decorationinfos(std::int16_t g, std::int16_t l) {
+  return placements.at(static_cast<std::size_t>(g - 1)).at(static_cast<std::size_t>(l - 1));
+}
+
+tables::decorationinfo* FloorDecorationGraphicInfoEditor::workingplacement() {
+  if (selectedgroup < 1 || selectedgroup > 3 || selectedlocation < 1 || selectedlocation > locations)
+    return nullptr;
+  return &decorationinfos(selectedgroup, selectedlocation);
+}
+
+void FloorDecorationGraphicInfoEditor::init() {
+  preview->setguidelines();
+  fillrecordlist(*CGGroupList, groupnames);
+  CGLocationList->clearlist();
+  for (int l = 1; l <= locations; ++l) {
+    const int row = CGLocationList->additem();
+    CGLocationList->setcell(row, 0, QString::fromStdString(core::zeropad(l, 2)));
+    CGLocationList->setcell(row, 1, QString::fromLatin1(locationnames[l - 1]));
+  }
+
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t g = 1; g <= 3; ++g)
+    for (std::int16_t l = 1; l <= locations; ++l)
+      decorationinfos(g, l) = live.floordecorationinfo(g, l);
+  for (std::int16_t k = 1; k <= 10; ++k)
+    decorationoffsets(k) = live.floordecorationoffset(k);
+  // Decoration 1 has no entry in the number table: it always uses group 1.
+  decorationgroups(1) = 1;
+  for (std::int16_t d = 1; d < decorations; ++d)
+    decorationgroups(d + 1) = live.floordecorationnumber(d);
+
+  {
+    const ui::GuardScope guard(subchange);
+    selectgroup(1);
+    selectlocation(1);
+  }
+  CGDecorationList->clearlist();
+  const core::mapfile& map = core::themapfile();
+  for (int d = 1; d <= decorations; ++d) {
+    const int row = CGDecorationList->additem();
+    CGDecorationList->setcell(row, 0, QString::fromStdString(core::zeropad(d - 1, 2)));
+    CGDecorationList->setcell(row, 1, QString::fromStdString(map.getname(240 + imagesperdecoration * d)));
+  }
+  // With the guard clear the list's click selects decoration 1 and its group.
+  CGDecorationList->setlistindex(0);
+  update();
+}
+
+void FloorDecorationGraphicInfoEditor::selectgroup(std::int16_t n) {
+  selectedgroup = n;
+  // A stored group without a row (3 and above) selects none.
+  CGGroupList->setlistindex(n - 1);
+  showplacement(placementboxes(), workingplacement());
+  update();
+}
+
+void FloorDecorationGraphicInfoEditor::selectlocation(std::int16_t n) {
+  selectedlocation = n;
+  CGLocationList->setlistindex(n - 1);
+  showplacement(placementboxes(), workingplacement());
+  shownumber(*GOffset, decorationoffsets(n));
+  update();
+}
+
+void FloorDecorationGraphicInfoEditor::selectdecoration(std::int32_t n) {
+  selecteddecoration = n;
+  CGDecorationList->setlistindex(n - 1);
+  // Ok stores no group for decoration 1, so a click there would be lost.
+  CGGroupList->setEnabled(n != 1);
+  selectgroup(static_cast<std::int16_t>(decorationgroups(n) + 1));
+  update();
+}
+
+void FloorDecorationGraphicInfoEditor::update() {
+  preview->drawbackground();
+  selectedimage = static_cast<std::int16_t>(firstimage + imagesperdecoration * (selecteddecoration - 1) +
+                                            decorationoffsets(selectedlocation));
+  const tables::decorationinfo* placement = workingplacement();
+  const bool shown = placement != nullptr;
+  preview->GSelectBox[0]->setVisible(shown);
+  preview->GLocPointer[0]->setVisible(shown);
+  preview->GLocRect[0]->setVisible(shown);
+  if (!placement) {
+    preview->refresh();
+    return;
+  }
+  showcorners(placementboxes(), subchange, *placement);
+  // A reversed rectangle is drawn one viewport pixel beyond its first corner.
+  const int x1 = placement->x1;
+  const int y1 = placement->y1;
+  const int x2 = placement->x2 < x1 ? x1 + 1 : placement->x2;
+  const int y2 = placement->y2 < y1 ? y1 + 1 : placement->y2;
+  const int X1 = 2 * x1;
+  const int Y1 = 2 * y1;
+  const int width = 2 * x2 - X1 + 2;
+  const int height = 2 * y2 - Y1 + 2;
+  preview->placemarker(0, X1 - markeroffset, Y1 - markeroffset);
+  preview->GLocRect[0]->setrect(X1, Y1, width, height);
+  if (CGDecorationList->listindex() >= 0) {
+    core::graphics& graphics = core::thegraphics();
+    graphics.setmirrored(mirroredat(selectedlocation) ? 1 : 0);
+    graphics.stretchtransparentbmp(preview->hDC(), selectedimage, X1, Y1, width, height, 0, 0,
+                                   transparentcolour);
+    graphics.setmirrored(0);
+  }
+  preview->refresh();
+}
+
+void FloorDecorationGraphicInfoEditor::CGGroupList_Click() {
+  const ui::GuardScope guard(subchange);
+  if (!guard)
+    return;
+  const int row = CGGroupList->listindex();
+  selectgroup(static_cast<std::int16_t>(row + 1));
+  decorationgroups(selecteddecoration) = static_cast<std::uint8_t>(row);
+}
+
+void FloorDecorationGraphicInfoEditor::confirm() {
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t g = 1; g <= 3; ++g)
+    for (std::int16_t l = 1; l <= locations; ++l)
+      live.floordecorationinfo(g, l) = decorationinfos(g, l);
+  for (std::int16_t k = 1; k <= 10; ++k)
+    live.setfloordecorationoffset(k, decorationoffsets(k));
+  // The tenth number byte keeps its value; decoration 1 has no entry.
+  for (std::int16_t d = 1; d < decorations; ++d)
+    live.setfloordecorationnumber(d, decorationgroups(d + 1));
+  live.update();
+}
+
+} // namespace editors
