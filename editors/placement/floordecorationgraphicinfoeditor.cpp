@@ -38,14 +38,14 @@ bool mirroredat(std::int16_t location) {
 } // namespace
 
 FloorDecorationGraphicInfoEditor::FloorDecorationGraphicInfoEditor()
-    : TableEditor("FloorDecorationGraphicInfoEditor", "Foor Decoration Graphic Info Editor", 662, 428) {
+    : TableEditor("FloorDecorationGraphicInfoEditor", "Foor Decoration Graphic Info Editor", 702, 428) {
   preview = new placementpreview(
       *this, subchange, [this] { update(); }, [this] { return workingplacement(); }, true);
   preview->Graphic->move(8, 8);
 
   CGDecorationList = new ui::ListBox(this, "CGDecorationList", 2);
-  CGDecorationList->setGeometry(464, 8, 190, 272);
-  CGDecorationList->setcolumnwidths("15 pt;110 pt");
+  CGDecorationList->setGeometry(464, 8, 230, 272);
+  CGDecorationList->setcolumnwidths("15 pt;150 pt");
   CGLocationList = new ui::ListBox(this, "CGLocationList", 2);
   CGLocationList->setGeometry(8, 288, 120, 132);
   CGLocationList->setcolumnwidths("15 pt;66 pt");
@@ -61,7 +61,7 @@ FloorDecorationGraphicInfoEditor::FloorDecorationGraphicInfoEditor()
   GWidth = boxes.GWidth;
   GHeight = boxes.GHeight;
   GOffset = labelledbox(this, "GOffset", "graphic num offset:", 404, 508, 362, 41);
-  addokcancel(520, 592, 395, 62, 25);
+  addokcancel(560, 632, 395, 62, 25);
   bindplacementboxes(*preview, subchange, boxes, [this] { return workingplacement(); });
   bindnumber(
       *GOffset, &subchange, {Clamp::int16, 0, 255},
