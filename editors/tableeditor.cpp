@@ -1,5 +1,6 @@
 #include "editors/tableeditor.h"
 
+#include "mainwindow/handlerguard.h"
 #include "platform/ui/commandbutton.h"
 
 namespace editors {
@@ -12,10 +13,11 @@ void TableEditor::addokcancel(int okleft, int cancelleft, int top, int width, in
   Ok->setGeometry(okleft, top, width, height);
   Cancel = new ui::CommandButton(this, "Cancel", "Cancel");
   Cancel->setGeometry(cancelleft, top, width, height);
-  connect(Ok, &ui::CommandButton::Click, this, [this] {
-    confirm();
-    hide();
-  });
+  // A failure while writing (an item the table cannot encode) is shown and the window stays.
+  connect(Ok, &ui::CommandButton::Click, this, mainwindow::guarded([this] {
+            confirm();
+            hide();
+          }));
   connect(Cancel, &ui::CommandButton::Click, this, &QWidget::hide);
 }
 

@@ -1,6 +1,7 @@
 #include "editors/graphicinfo/paletteeditor.h"
 
 #include "editors/numericbox.h"
+#include "mainwindow/handlerguard.h"
 #include "platform/ui/centredlabel.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/guard.h"
@@ -61,14 +62,14 @@ PaletteEditor::PaletteEditor()
   Cancel = new ui::CommandButton(this, "Cancel", "Cancel");
   Cancel->setGeometry(gridleft + levels * swatchwidth - 89, buttonstop, 89, 25);
 
-  connect(Ok, &ui::CommandButton::Click, this, [this] {
-    storepalette();
-    tables::gametables().f558.update();
-    std::int16_t colour = selectedpalette;
-    while (colour > colours)
-      colour -= colours;
-    answer(colour);
-  });
+  connect(Ok, &ui::CommandButton::Click, this, mainwindow::guarded([this] {
+            storepalette();
+            tables::gametables().f558.update();
+            std::int16_t colour = selectedpalette;
+            while (colour > colours)
+              colour -= colours;
+            answer(colour);
+          }));
   connect(UseNone, &ui::CommandButton::Click, this, [this] {
     // Stored, not re-encoded: item 558 keeps its bytes until the next update.
     storepalette();

@@ -8,6 +8,7 @@
 #include "editors/objects/itemtypechooser.h"
 #include "editors/objects/objectlist.h"
 #include "editors/typenames.h"
+#include "mainwindow/handlerguard.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/dropdown.h"
@@ -129,7 +130,7 @@ ObjectEditorBase::ObjectEditorBase(const QString& name, const QString& caption, 
       [this] { init_floorgraphics(); });
   connect(GraphicInventory, &ui::PictureBox::MouseDown, this,
           [this](Qt::MouseButton, int x, int y) { GraphicInventory_MouseDown(x, y); });
-  connect(Ok, &ui::CommandButton::Click, this, &ObjectEditorBase::Ok_Click);
+  connect(Ok, &ui::CommandButton::Click, this, mainwindow::guarded([this] { Ok_Click(); }));
   connect(Cancel, &ui::CommandButton::Click, this, &QWidget::close);
 }
 
