@@ -59,10 +59,20 @@ function(orvel_sources out)
   set(${out} ${_all} PARENT_SCOPE)
 endfunction()
 
-# Reruns moc for the target whenever one of its sources is newer than the
-# last run, so that a Q_OBJECT header added to a folder is seen by an
-# existing build directory too.
+# Runs moc for the target's Q_OBJECT headers. Ninja reruns moc only for the
+# headers it scanned before, so when the target's file list changes (a header
+# added to a folder), the configure step drops the autogen stamp and the next
+# build scans every header again.
 function(orvel_automoc target)
   get_target_property(_sources ${target} SOURCES)
-  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${_sources}")
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(_previous "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _previous)
+  endif()
+  if(NOT _previous STREQUAL "${_sources}")
+    file(WRITE ${_list} "${_sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()
