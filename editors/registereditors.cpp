@@ -10,6 +10,7 @@
 #include "editors/objects/comboeditor.h"
 #include "editors/objects/itemtypeeditor.h"
 #include "editors/objects/objectlist.h"
+#include "editors/placement/buttongraphicinfoeditor.h"
 #include "editors/placement/creaturegraphicinfoeditor.h"
 #include "editors/placement/floordecorationgraphicinfoeditor.h"
 #include "editors/rules/dooreditor.h"
@@ -48,6 +49,7 @@ void registereditors() {
   add<CreatureGraphicInfoEditor>("GICreatures");
   add<ButtonEditor>("GIClickableButtons");
   add<FloorDecorationGraphicInfoEditor>("GIFloorDecorations");
+  add<ButtonGraphicInfoEditor>("GIButtons");
 }
 
 } // namespace editors

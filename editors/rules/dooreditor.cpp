@@ -1,6 +1,7 @@
 #include "editors/rules/dooreditor.h"
 
 #include "core/graphics.h"
+#include "editors/doorkinds.h"
 #include "editors/numericbox.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/label.h"
@@ -10,12 +11,6 @@
 #include "tables/gametables.h"
 
 namespace editors {
-
-namespace {
-
-constexpr const char* doornames[] = {"Porticullas", "Wooden", "Iron", "Ra"};
-
-} // namespace
 
 DoorEditor::DoorEditor() : TableEditor("DoorEditor", "Door Editor", 439, 312) {
   DoorList = new ui::ListBox(this, "DoorList", 2);
@@ -57,7 +52,7 @@ void DoorEditor::init() {
   for (int row = 0; row < 4; ++row) {
     DoorList->additem();
     DoorList->setcell(row, 0, QStringLiteral("0%1").arg(row));
-    DoorList->setcell(row, 1, QString::fromLatin1(doornames[row]));
+    DoorList->setcell(row, 1, QString::fromLatin1(doorkindnames[row]));
   }
   tables::file559& live = tables::gametables().f559;
   for (std::int16_t n = 1; n <= 4; ++n)

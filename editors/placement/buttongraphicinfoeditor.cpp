@@ -1,0 +1,141 @@
+#include "editors/placement/buttongraphicinfoeditor.h"
+
+#include "core/graphics.h"
+#include "editors/doorkinds.h"
+#include "editors/graphicinfo/recordcontrols.h"
+#include "editors/placement/walllayer.h"
+#include "platform/ui/draghandle.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/picturebox.h"
+#include "platform/ui/shape.h"
+#include "tables/gametables.h"
+
+#include <algorithm>
+
+namespace editors {
+
+namespace {
+
+constexpr const char* locationnames[ButtonGraphicInfoEditor::locations] = {"D3 Right", "D3 Center",
+                                                                           "D2 Center", "D1 Center"};
+
+constexpr int buttonpicture = 315;
+constexpr int transparentcolour = 10;
+// The marker sits this far up and left of the placement's corner.
+constexpr int markeroffset = 16;
+
+// At "D3 Right" the D3 walls and the door to the right.
+constexpr wallstep d3rightwalls[] = {{107}, {106}, {104}, {61, 0, true}};
+// At the centre locations every depth's side walls, with the door frame and
+// door of the selected depth between them.
+constexpr wallstep centrewalls[] = {{107},         {108},         {102, 2}, {103, 2}, {71, 2, true},
+                                    {110},         {111},         {100, 3}, {101, 3}, {95, 3},
+                                    {41, 3, true}, {113},         {114},    {98, 4},  {99, 4},
+                                    {92, 4},       {11, 4, true}, {116},    {117}};
+
+} // namespace
+
+ButtonGraphicInfoEditor::ButtonGraphicInfoEditor()
+    : TableEditor("ButtonGraphicInfoEditor", "Button Graphic Info Editor", 662, 372) {
+  preview = new placementpreview(
+      *this, subchange, [this] { update(); }, [this] { return workingplacement(); }, false);
+  preview->Graphic->move(8, 8);
+
+  CGLocationList = new ui::ListBox(this, "CGLocationList", 2);
+  CGLocationList->setGeometry(464, 8, 190, 64);
+  CGLocationList->setcolumnwidths("15 pt;110 pt");
+  CGDoorList = new ui::ListBox(this, "CGDoorList", 2);
+  CGDoorList->setGeometry(464, 80, 190, 64);
+  CGDoorList->setcolumnwidths("15 pt;110 pt");
+
+  const PlacementBoxes boxes = makeplacementboxes(*this, 8, 164, 288);
+  X1Coord = boxes.X1Coord;
+  Y1Coord = boxes.Y1Coord;
+  X2Coord = boxes.X2Coord;
+  Y2Coord = boxes.Y2Coord;
+  GWidth = boxes.GWidth;
+  GHeight = boxes.GHeight;
+  bindplacementboxes(*preview, subchange, boxes, [this] { return workingplacement(); });
+  addokcancel(520, 592, 337, 62, 25);
+
+  bindrecordlist(*CGLocationList, subchange, [this](std::int16_t n) { selectlocation(n); });
+  bindrecordlist(*CGDoorList, subchange, [this](std::int16_t n) { selectdoor(n); });
+}
+
+PlacementBoxes ButtonGraphicInfoEditor::placementboxes() const {
+  return {X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth, GHeight};
+}
+
+tables::decorationinfo* ButtonGraphicInfoEditor::workingplacement() {
+  if (selectedlocation < 1 || selectedlocation > locations)
+    return nullptr;
+  return &decorationinfos(selectedlocation);
+}
+
+std::int32_t ButtonGraphicInfoEditor::doorpicture() const {
+  // Each kind has its D3, D2 and D1 door in a row; "D3 Right" shows the D3 one.
+  const std::int32_t depth = std::max<std::int32_t>(selectedlocation - 2, 0);
+  return 108 + 3 * (selecteddoor - 1) + depth;
+}
+
+void ButtonGraphicInfoEditor::init() {
+  fillrecordlist(*CGLocationList, locationnames);
+  fillrecordlist(*CGDoorList, doorkindnames);
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t n = 1; n <= locations; ++n)
+    decorationinfos(n) = live.buttonloc(n);
+  {
+    const ui::GuardScope guard(subchange);
+    selectlocation(1);
+    selectdoor(1);
+  }
+  update();
+}
+
+void ButtonGraphicInfoEditor::selectlocation(std::int16_t n) {
+  selectedlocation = n;
+  CGLocationList->setlistindex(n - 1);
+  showplacement(placementboxes(), workingplacement());
+  update();
+}
+
+void ButtonGraphicInfoEditor::selectdoor(std::int32_t n) {
+  selecteddoor = n;
+  CGDoorList->setlistindex(n - 1);
+  update();
+}
+
+void ButtonGraphicInfoEditor::update() {
+  preview->drawbackground();
+  if (selectedlocation == 1)
+    drawwalllayer(preview->hDC(), d3rightwalls, selectedlocation, doorpicture());
+  else
+    drawwalllayer(preview->hDC(), centrewalls, selectedlocation, doorpicture());
+  const tables::decorationinfo* placement = workingplacement();
+  if (!placement) {
+    preview->refresh();
+    return;
+  }
+  showcorners(placementboxes(), subchange, *placement);
+  const int X1 = 2 * placement->x1;
+  const int Y1 = 2 * placement->y1;
+  preview->placemarker(0, X1 - markeroffset, Y1 - markeroffset);
+  preview->GSelectBox[0]->show();
+  preview->GLocPointer[0]->show();
+  // A reversed rectangle is drawn one canvas pixel beyond its first corner.
+  const int Y2 = 2 * placement->y2 < Y1 ? Y1 + 1 : 2 * placement->y2;
+  const int X2 = 2 * placement->x2 < X1 ? X1 + 1 : 2 * placement->x2;
+  core::thegraphics().stretchtransparentbmp(preview->hDC(), buttonpicture, X1, Y1, X2 - X1 + 2, Y2 - Y1 + 2,
+                                            0, 0, transparentcolour);
+  preview->refresh();
+}
+
+void ButtonGraphicInfoEditor::confirm() {
+  tables::file558& live = tables::gametables().f558;
+  for (std::int16_t n = 1; n <= locations; ++n)
+    live.buttonloc(n) = decorationinfos(n);
+  live.update();
+}
+
+} // namespace editors
