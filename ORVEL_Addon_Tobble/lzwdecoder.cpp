@@ -100,8 +100,16 @@ void LzwDecoder::define(std::int32_t index, std::int32_t prefix, std::int32_t su
     firstbytes_[index] = prefix < 256 ? asbyte(prefix) : firstbytes_[prefix];
 }
 
-LzwDecoder::Outcome LzwDecoder::expandcopying(Codes& codes, Rle90Writer& writer, State& state,
+LzwDecoder::Outcome LzwDecoder::expandcopying(Codes& stream, Rle90Writer& writer, State& decoder,
                                               std::int32_t& unusual) {
+  // Worked on in locals, which the stores of characters cannot alias.
+  Codes codes = stream;
+  State state = decoder;
+  const auto finish = [&](Outcome outcome) {
+    stream = codes;
+    decoder = state;
+    return outcome;
+  };
   // Each entry is the previous code's string and the next string's first
   // character, so it stands among the characters already written, where a
   // later code copies it from.
@@ -112,16 +120,16 @@ LzwDecoder::Outcome LzwDecoder::expandcopying(Codes& codes, Rle90Writer& writer,
   while (!writer.full()) {
     state.widen();
     if (!codes.read(state.width, code))
-      return Outcome::done; // the normal end: a partial code is dropped
+      return finish(Outcome::done); // the normal end: a partial code is dropped
     const bool known = code < state.nextfree;
     if (code == clearcode || code > state.nextfree) {
       unusual = code;
-      return Outcome::unusual;
+      return finish(Outcome::unusual);
     }
     const std::size_t length = code < 256 ? 1 : known ? length_[code] : previouslength + 1;
     if (end + length > charactercapacity) {
       unusual = code;
-      return Outcome::unusual;
+      return finish(Outcome::unusual);
     }
     std::uint8_t* target = characters_.data() + end;
     if (code < 256) {
@@ -143,7 +151,7 @@ LzwDecoder::Outcome LzwDecoder::expandcopying(Codes& codes, Rle90Writer& writer,
       target[previouslength] = characters_[previousstart];
     }
     if (!writer.put(target, length))
-      return Outcome::failed;
+      return finish(Outcome::failed);
     if (state.nextfree < dictionarysize) {
       const std::int32_t index = state.nextfree++;
       start_[index] = static_cast<std::uint32_t>(previousstart);
@@ -157,7 +165,7 @@ LzwDecoder::Outcome LzwDecoder::expandcopying(Codes& codes, Rle90Writer& writer,
     previouslength = length;
     end += length;
   }
-  return Outcome::done;
+  return finish(Outcome::done);
 }
 
 void LzwDecoder::startwalking(const State& state) {
