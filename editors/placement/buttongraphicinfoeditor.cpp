@@ -49,22 +49,12 @@ ButtonGraphicInfoEditor::ButtonGraphicInfoEditor()
   CGDoorList->setGeometry(464, 80, 190, 64);
   CGDoorList->setcolumnwidths("15 pt;110 pt");
 
-  const PlacementBoxes boxes = makeplacementboxes(*this, 8, 164, 288);
-  X1Coord = boxes.X1Coord;
-  Y1Coord = boxes.Y1Coord;
-  X2Coord = boxes.X2Coord;
-  Y2Coord = boxes.Y2Coord;
-  GWidth = boxes.GWidth;
-  GHeight = boxes.GHeight;
-  bindplacementboxes(*preview, subchange, boxes, [this] { return workingplacement(); });
+  static_cast<PlacementBoxes&>(*this) = makeplacementboxes(*this, 8, 164, 288);
+  bindplacementboxes(*preview, subchange, *this, [this] { return workingplacement(); });
   addokcancel(520, 592, 337, 62, 25);
 
   bindrecordlist(*CGLocationList, subchange, [this](std::int16_t n) { selectlocation(n); });
   bindrecordlist(*CGDoorList, subchange, [this](std::int16_t n) { selectdoor(n); });
-}
-
-PlacementBoxes ButtonGraphicInfoEditor::placementboxes() const {
-  return {X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth, GHeight};
 }
 
 tables::decorationinfo* ButtonGraphicInfoEditor::workingplacement() {
@@ -96,7 +86,7 @@ void ButtonGraphicInfoEditor::init() {
 void ButtonGraphicInfoEditor::selectlocation(std::int16_t n) {
   selectedlocation = n;
   CGLocationList->setlistindex(n - 1);
-  showplacement(placementboxes(), workingplacement());
+  showplacement(*this, workingplacement());
   update();
 }
 
@@ -117,7 +107,7 @@ void ButtonGraphicInfoEditor::update() {
     preview->refresh();
     return;
   }
-  showcorners(placementboxes(), subchange, *placement);
+  showcorners(*this, subchange, *placement);
   const int X1 = 2 * placement->x1;
   const int Y1 = 2 * placement->y1;
   preview->placemarker(0, X1 - markeroffset, Y1 - markeroffset);

@@ -18,9 +18,10 @@ namespace editors {
 // Where the dungeon view draws the door button (item 315) at its four view
 // locations: the button placements of item 558, shown in front of a closed
 // door of the chosen kind, which serves the view only.
-class ButtonGraphicInfoEditor final : public TableEditor {
+class ButtonGraphicInfoEditor final : public TableEditor, public PlacementBoxes {
   Q_OBJECT
 
+  // X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth and GHeight come with PlacementBoxes.
 public:
   static constexpr int locations = 4;
 
@@ -44,12 +45,6 @@ public:
 
   ui::ListBox* CGLocationList = nullptr;
   ui::ListBox* CGDoorList = nullptr;
-  ui::TextBox* X1Coord = nullptr;
-  ui::TextBox* Y1Coord = nullptr;
-  ui::TextBox* X2Coord = nullptr;
-  ui::TextBox* Y2Coord = nullptr;
-  ui::TextBox* GWidth = nullptr;
-  ui::TextBox* GHeight = nullptr;
   placementpreview* preview = nullptr;
 
 protected:
@@ -57,7 +52,6 @@ protected:
 
 private:
   tables::decorationinfo* workingplacement();
-  PlacementBoxes placementboxes() const;
 
   std::array<tables::decorationinfo, locations> placements{};
 };

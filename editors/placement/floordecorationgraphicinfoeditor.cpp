@@ -53,16 +53,10 @@ FloorDecorationGraphicInfoEditor::FloorDecorationGraphicInfoEditor()
   CGGroupList->setGeometry(136, 288, 100, 58);
   CGGroupList->setcolumnwidths("15 pt;54 pt");
 
-  const PlacementBoxes boxes = makeplacementboxes(*this, 248, 404, 288);
-  X1Coord = boxes.X1Coord;
-  Y1Coord = boxes.Y1Coord;
-  X2Coord = boxes.X2Coord;
-  Y2Coord = boxes.Y2Coord;
-  GWidth = boxes.GWidth;
-  GHeight = boxes.GHeight;
+  static_cast<PlacementBoxes&>(*this) = makeplacementboxes(*this, 248, 404, 288);
   GOffset = labelledbox(this, "GOffset", "graphic num offset:", 404, 508, 362, 41);
   addokcancel(560, 632, 395, 62, 25);
-  bindplacementboxes(*preview, subchange, boxes, [this] { return workingplacement(); });
+  bindplacementboxes(*preview, subchange, *this, [this] { return workingplacement(); });
   bindnumber(
       *GOffset, &subchange, {Clamp::int16, 0, 255},
       [this](std::int32_t v) { decorationoffsets(selectedlocation) = static_cast<std::uint8_t>(v); },
@@ -71,10 +65,6 @@ FloorDecorationGraphicInfoEditor::FloorDecorationGraphicInfoEditor()
   bindrecordlist(*CGDecorationList, subchange, [this](std::int16_t n) { selectdecoration(n); });
   bindrecordlist(*CGLocationList, subchange, [this](std::int16_t n) { selectlocation(n); });
   connect(CGGroupList, &ui::ListBox::Click, this, &FloorDecorationGraphicInfoEditor::CGGroupList_Click);
-}
-
-PlacementBoxes FloorDecorationGraphicInfoEditor::placementboxes() const {
-  return {X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth, GHeight};
 }
 
 tables::decorationinfo& FloorDecorationGraphicInfoEditor::decorationinfos(std::int16_t g, std::int16_t l) {
@@ -129,14 +119,14 @@ void FloorDecorationGraphicInfoEditor::selectgroup(std::int16_t n) {
   selectedgroup = n;
   // A stored group without a row (3 and above) selects none.
   CGGroupList->setlistindex(n - 1);
-  showplacement(placementboxes(), workingplacement());
+  showplacement(*this, workingplacement());
   update();
 }
 
 void FloorDecorationGraphicInfoEditor::selectlocation(std::int16_t n) {
   selectedlocation = n;
   CGLocationList->setlistindex(n - 1);
-  showplacement(placementboxes(), workingplacement());
+  showplacement(*this, workingplacement());
   shownumber(*GOffset, decorationoffsets(n));
   update();
 }
@@ -163,7 +153,7 @@ void FloorDecorationGraphicInfoEditor::update() {
     preview->refresh();
     return;
   }
-  showcorners(placementboxes(), subchange, *placement);
+  showcorners(*this, subchange, *placement);
   // A reversed rectangle is drawn one viewport pixel beyond its first corner.
   const int x1 = placement->x1;
   const int y1 = placement->y1;

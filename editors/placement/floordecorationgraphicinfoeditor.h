@@ -19,9 +19,10 @@ namespace editors {
 // item 558, the graphic-number offset of each view location and the
 // placement group of each of the ten decorations, shown with the selected
 // decoration's picture stretched into its placement over ceiling and floor.
-class FloorDecorationGraphicInfoEditor final : public TableEditor {
+class FloorDecorationGraphicInfoEditor final : public TableEditor, public PlacementBoxes {
   Q_OBJECT
 
+  // X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth and GHeight come with PlacementBoxes.
 public:
   static constexpr int decorations = 10;
   static constexpr int locations = 9;
@@ -50,12 +51,6 @@ public:
   ui::ListBox* CGDecorationList = nullptr;
   ui::ListBox* CGLocationList = nullptr;
   ui::ListBox* CGGroupList = nullptr;
-  ui::TextBox* X1Coord = nullptr;
-  ui::TextBox* Y1Coord = nullptr;
-  ui::TextBox* X2Coord = nullptr;
-  ui::TextBox* Y2Coord = nullptr;
-  ui::TextBox* GWidth = nullptr;
-  ui::TextBox* GHeight = nullptr;
   ui::TextBox* GOffset = nullptr;
   placementpreview* preview = nullptr;
 
@@ -66,7 +61,6 @@ private:
   // The placement being edited; nullptr while the decoration's stored group
   // has no row (3 and above).
   tables::decorationinfo* workingplacement();
-  PlacementBoxes placementboxes() const;
   void CGGroupList_Click();
 
   std::array<std::array<tables::decorationinfo, locations>, 3> placements{};

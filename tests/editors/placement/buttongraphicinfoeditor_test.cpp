@@ -56,12 +56,6 @@ protected:
       place(live().buttonloc(n), 20, 50, 27, 53);
   }
   static tables::file558& live() { return tables::gametables().f558; }
-  static void place(tables::decorationinfo& placement, int x1, int y1, int x2, int y2) {
-    placement.x1 = static_cast<std::uint8_t>(x1);
-    placement.y1 = static_cast<std::uint8_t>(y1);
-    placement.x2 = static_cast<std::uint8_t>(x2);
-    placement.y2 = static_cast<std::uint8_t>(y2);
-  }
   ButtonGraphicInfoEditor& buttons() { return open<ButtonGraphicInfoEditor>("GIButtons"); }
   static COLORREF at(ButtonGraphicInfoEditor& editor, int x, int y) {
     return editor.preview->Graphic->point(x, y);
@@ -78,7 +72,6 @@ protected:
         drawn.push_back(n);
     return drawn;
   }
-  static QString rowname(ui::ListBox* list) { return list->cell(list->listindex(), 1); }
 };
 
 TEST_F(ButtonEditorTest, OpensAtD3RightWithThePorticullasAndTheButtonInPlacement1) {

@@ -49,7 +49,6 @@ protected:
         shown.push_back(editor);
     return shown;
   }
-  static QString rowname(ui::ListBox* list) { return list->cell(list->listindex(), 1); }
 };
 
 } // namespace placementtests

@@ -23,15 +23,6 @@ constexpr int halfclear = 241;
 constexpr int offset2 = 243;
 constexpr int decoration2 = 247;
 
-// The placement every test starts from: viewport (20, 20)-(27, 23), drawn at
-// canvas (40, 40), 16 x 8.
-void place(tables::decorationinfo& placement, int x1, int y1, int x2, int y2) {
-  placement.x1 = static_cast<std::uint8_t>(x1);
-  placement.y1 = static_cast<std::uint8_t>(y1);
-  placement.x2 = static_cast<std::uint8_t>(x2);
-  placement.y2 = static_cast<std::uint8_t>(y2);
-}
-
 class FloorDecorationEditorTest : public placementtests::PlacementTest {
 protected:
   std::map<int, fixtures::Img1Sample> sprites() const override {
@@ -39,6 +30,7 @@ protected:
             {offset2, solid(8, 4, 6)},
             {decoration2, solid(8, 4, 7)}};
   }
+  // Every placement starts at viewport (20, 20)-(27, 23), drawn at canvas (40, 40), 16 x 8.
   void SetUp() override {
     PlacementTest::SetUp();
     for (std::int16_t g = 1; g <= 3; ++g)
@@ -52,7 +44,6 @@ protected:
   static COLORREF at(FloorDecorationGraphicInfoEditor& editor, int x, int y) {
     return editor.preview->Graphic->point(x, y);
   }
-  static QString rowname(ui::ListBox* list) { return list->cell(list->listindex(), 1); }
   static QString rownumber(ui::ListBox* list) { return list->cell(list->listindex(), 0); }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/graphics.h"
+#include "platform/ui/listbox.h"
+#include "tables/decorationinfo.h"
 #include "tests/editors/editorfixture.h"
 
 #include <map>
@@ -29,6 +31,15 @@ protected:
   static COLORREF maincolour(int c) {
     core::graphics& graphics = core::thegraphics();
     return static_cast<COLORREF>(graphics.getpalette(graphics.gPALETTE_MAIN, c));
+  }
+  // The name column of a list's selected row.
+  static QString rowname(ui::ListBox* list) { return list->cell(list->listindex(), 1); }
+  // A rectangle placement from (x1, y1) to (x2, y2).
+  static void place(tables::decorationinfo& placement, int x1, int y1, int x2, int y2) {
+    placement.x1 = static_cast<std::uint8_t>(x1);
+    placement.y1 = static_cast<std::uint8_t>(y1);
+    placement.x2 = static_cast<std::uint8_t>(x2);
+    placement.y2 = static_cast<std::uint8_t>(y2);
   }
   static COLORREF customcolour(int c) {
     core::graphics& graphics = core::thegraphics();
