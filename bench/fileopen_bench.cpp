@@ -4,14 +4,13 @@
 // progress window was repainted in one open.
 
 #include "bench/benchapplication.h"
+#include "bench/countedmessages.h"
 #include "bench/picturefile.h"
 #include "core/graphics.h"
 #include "core/mapfile.h"
-#include "core/messages.h"
 #include "core/progresswindow.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/ui/listbox.h"
-#include "platform/ui/messagebox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,12 +38,6 @@ class OpenRun {
 public:
   OpenRun() {
     benchapp::application();
-    previousbox_ = ui::setmessageprovider([this](const ui::MessageRequest&) {
-      ++messages_;
-      return ui::MessageResult::ok;
-    });
-    previousmessages_ =
-        core::setmessagehandler([this](const std::string&, core::MessageIcon) { ++messages_; });
     if (codec_.ok())
       window_ = std::make_unique<mainwindow::MainWindow>();
   }
@@ -53,8 +46,6 @@ public:
     core::unloadprogresswindow();
     core::thegraphics().unload();
     std::filesystem::remove(file_);
-    core::setmessagehandler(previousmessages_);
-    ui::setmessageprovider(previousbox_);
   }
   bool usable() const { return window_ && window_->mapread(); }
 
@@ -62,7 +53,7 @@ public:
     fixtures::writefile(file_, dat.bytes());
     const QString path = QString::fromStdString(file_);
     int repaints = 0;
-    messages_ = 0;
+    messages_.reset();
     for (auto _ : state) {
       const int before = core::theprogresswindow().repaints();
       window_->openfile(path);
@@ -71,18 +62,16 @@ public:
     state.counters["repaints"] = repaints;
     state.counters["rows"] = window_->ItemList->listcount();
     if (window_->ItemList->listcount() != static_cast<int>(dat.items.size()) ||
-        messages_ != expectedmessages * static_cast<int>(state.iterations()))
+        messages_.count() != expectedmessages * static_cast<int>(state.iterations()))
       state.SkipWithError(
-          ("the file did not open as expected: " + std::to_string(messages_) + " messages").c_str());
+          ("the file did not open as expected: " + std::to_string(messages_.count()) + " messages").c_str());
   }
 
 private:
   std::string file_ = picturebench::benchfile("-fileopen.dat");
   picturebench::CodecRegistration codec_;
   std::unique_ptr<mainwindow::MainWindow> window_;
-  ui::MessageProvider previousbox_;
-  core::MessageHandler previousmessages_;
-  int messages_ = 0;
+  benchapp::CountedMessages messages_;
 };
 
 void BM_FileOpenRealProportions(benchmark::State& state) {

@@ -10,6 +10,7 @@
 // by one, each made durable on its own, for comparison.
 
 #include "bench/benchapplication.h"
+#include "bench/countedmessages.h"
 #include "bench/picturefile.h"
 #include "core/filebytes.h"
 #include "core/graphics.h"
@@ -35,12 +36,6 @@ class ManagerRun {
 public:
   ManagerRun() : file_(picturebench::benchfile("-manager.dat")), work_(picturebench::benchfile("-work/")) {
     benchapp::application();
-    previousbox_ = ui::setmessageprovider([this](const ui::MessageRequest&) {
-      ++messages_;
-      return ui::MessageResult::ok;
-    });
-    previousmessages_ =
-        core::setmessagehandler([this](const std::string&, core::MessageIcon) { ++messages_; });
     if (!codec_.ok() || !picturebench::readmap())
       return;
     fixtures::writefile(file_, picturebench::realproportionsdat().bytes());
@@ -59,8 +54,6 @@ public:
     core::thegraphics().unload();
     QDir(QString::fromStdString(work_)).removeRecursively();
     std::filesystem::remove(file_);
-    core::setmessagehandler(previousmessages_);
-    ui::setmessageprovider(previousbox_);
   }
 
   // Why the run cannot be measured, or nullptr.
@@ -68,16 +61,14 @@ public:
     return manager_ ? nullptr : "needs the built codec library, regsvr and dm.map beside the benchmark";
   }
   mainwindow::ImportManager& manager() { return *manager_; }
-  int messages() const { return messages_; }
+  int messages() const { return messages_.count(); }
 
 private:
   std::string file_;
   std::string work_;
   picturebench::CodecRegistration codec_;
   std::unique_ptr<mainwindow::ImportManager> manager_;
-  ui::MessageProvider previousbox_;
-  core::MessageHandler previousmessages_;
-  int messages_ = 0;
+  benchapp::CountedMessages messages_;
 };
 
 // One click of the button, with the progress window's repaints it caused.

@@ -85,50 +85,48 @@ inline bool settable(fixtures::DatBytes& bytes, int item) {
   return false;
 }
 
-// 563 items: every picture item encoded, the others bytes of real sizes;
-// as in the game's files, every item that compression shortens is stored
-// compressed.
-inline fixtures::GraphicsDat picturedat() {
+// 563 items: the picture items encoded at the real sizes, with up to
+// changes(width) - 1 pixels changing from line to line, the tables that
+// decode, the others bytes of real sizes; compressed(i, bytes, stream) tells
+// which items are stored compressed.
+template <typename Changes, typename Compressed>
+fixtures::GraphicsDat builddat(Changes changes, Compressed compressed) {
   std::mt19937 random(563);
   fixtures::GraphicsDat dat;
   for (int i = 0; i < 563; ++i) {
     fixtures::DatBytes bytes;
     if (core::themapfile().gettype(i) == "IMG1") {
       const auto [width, height] = picturesize(i, random);
-      bytes = core::encode_img1(picture(random, width, height), width, height);
+      bytes = core::encode_img1(picture(random, width, height, changes(width)), width, height);
     } else if (!settable(bytes, i)) {
       bytes.assign(200 + (i * 37) % 600, static_cast<std::uint8_t>(i));
     }
     const fixtures::DatBytes stream = fixtures::lzwcompress(bytes);
-    dat.items.push_back(stream.size() < bytes.size()
+    dat.items.push_back(compressed(i, bytes, stream)
                             ? fixtures::compresseditem(stream, static_cast<std::int32_t>(bytes.size()))
                             : fixtures::plainitem(bytes));
   }
   return dat;
 }
 
-// 563 items in the proportions of a game file: the 532 picture items encoded
-// at the real sizes in detail, the tables that decode, and about half of the
-// items stored compressed, half of those under 1 KB once expanded.
+// As in the game's files, every item that compression shortens is stored
+// compressed.
+inline fixtures::GraphicsDat picturedat() {
+  return builddat([](int) { return 3; },
+                  [](int, const fixtures::DatBytes& bytes, const fixtures::DatBytes& stream) {
+                    return stream.size() < bytes.size();
+                  });
+}
+
+// 563 items in the proportions of a game file: the pictures in detail, and
+// about half of the items stored compressed, half of those under 1 KB once
+// expanded (two in three of the items of 1 KB and more, one in three of the
+// others).
 inline fixtures::GraphicsDat realproportionsdat() {
-  std::mt19937 random(563);
-  fixtures::GraphicsDat dat;
-  for (int i = 0; i < 563; ++i) {
-    fixtures::DatBytes bytes;
-    if (core::themapfile().gettype(i) == "IMG1") {
-      const auto [width, height] = picturesize(i, random);
-      bytes = core::encode_img1(picture(random, width, height, 3 + width / 4), width, height);
-    } else if (!settable(bytes, i)) {
-      bytes.assign(200 + (i * 37) % 600, static_cast<std::uint8_t>(i));
-    }
-    const fixtures::DatBytes stream = fixtures::lzwcompress(bytes);
-    // Two in three of the items of 1 KB and more, one in three of the others.
-    const bool compress = (bytes.size() >= 1024) == (i % 3 != 0);
-    dat.items.push_back(compress && stream.size() != bytes.size()
-                            ? fixtures::compresseditem(stream, static_cast<std::int32_t>(bytes.size()))
-                            : fixtures::plainitem(bytes));
-  }
-  return dat;
+  return builddat([](int width) { return 3 + width / 4; },
+                  [](int i, const fixtures::DatBytes& bytes, const fixtures::DatBytes& stream) {
+                    return (bytes.size() >= 1024) == (i % 3 != 0) && stream.size() != bytes.size();
+                  });
 }
 
 inline std::string benchfile(const char* name) {
