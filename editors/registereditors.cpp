@@ -13,6 +13,7 @@
 #include "editors/placement/buttongraphicinfoeditor.h"
 #include "editors/placement/creaturegraphicinfoeditor.h"
 #include "editors/placement/floordecorationgraphicinfoeditor.h"
+#include "editors/placement/walldecorationgraphicinfoeditor.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
 #include "editors/rules/monstereditor.h"
@@ -50,6 +51,7 @@ void registereditors() {
   add<ButtonEditor>("GIClickableButtons");
   add<FloorDecorationGraphicInfoEditor>("GIFloorDecorations");
   add<ButtonGraphicInfoEditor>("GIButtons");
+  add<WallDecorationGraphicInfoEditor>("GIWallDecorations");
 }
 
 } // namespace editors

@@ -1,0 +1,274 @@
+#include "editors/placement/decorationplacementeditor.h"
+
+#include "core/graphics.h"
+#include "core/numbertext.h"
+#include "editors/numericbox.h"
+#include "platform/ui/commandbutton.h"
+#include "platform/ui/draghandle.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/picturebox.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/textbox.h"
+#include "tables/gametables.h"
+
+#include <QHideEvent>
+
+#include <stdexcept>
+#include <utility>
+
+namespace editors {
+
+namespace {
+
+constexpr int clientwidth = 564;
+constexpr int clientheight = 562;
+constexpr int coordinatesleft = 448;
+
+void addrow(ui::ListBox* list, int number, const QString& name) {
+  const int row = list->additem();
+  list->setcell(row, 0, QString::fromStdString(core::zeropad(number, 2)));
+  list->setcell(row, 1, name);
+}
+
+// A box with its label to the left, in the coordinates column.
+ui::TextBox* labelledbox(QWidget* window, const char* name, const char* caption, int left, int top) {
+  (new ui::Label(window, QString::fromLatin1(name) + "Label", caption, ui::Align::right))
+      ->setGeometry(left, top + 3, 52, 17);
+  auto* box = new ui::TextBox(window, name);
+  box->setGeometry(left + 56, top, 44, 20);
+  return box;
+}
+
+} // namespace
+
+DecorationPlacementEditor::DecorationPlacementEditor(DecorationKind decorationkind)
+    : TableEditor(decorationkind.name, decorationkind.caption, clientwidth, clientheight),
+      kind(std::move(decorationkind)),
+      placements(static_cast<std::size_t>(kind.groups) * kind.locations.size()),
+      groups(static_cast<std::size_t>(kind.decorations)) {
+  preview = new placementpreview(
+      *this, subchange, [this] { update(); }, [this] { return working(); }, kind.outline);
+  preview->Graphic->move((clientwidth - placementpreview::canvaswidth) / 2, 8);
+
+  CGLocationList = new ui::ListBox(this, "CGLocationList", 2);
+  CGGroupList = new ui::ListBox(this, "CGGroupList", 2);
+  CGDecorationList = new ui::ListBox(this, "CGDecorationList", 2);
+  CGLocationList->setGeometry(8, 288, 148, 134);
+  CGGroupList->setGeometry(8, 428, 148, 92);
+  CGDecorationList->setGeometry(164, 288, 276, 232);
+  CGLocationList->setcolumnwidths("15 pt;78 pt");
+  CGGroupList->setcolumnwidths("15 pt;78 pt");
+  CGDecorationList->setcolumnwidths("15 pt;174 pt");
+
+  (new ui::Label(this, "CoordinatesLabel", "Coordinates:"))->setGeometry(coordinatesleft, 288, 90, 17);
+  X1Coord = labelledbox(this, "X1Coord", "X1:", coordinatesleft, 308);
+  Y1Coord = labelledbox(this, "Y1Coord", "Y1:", coordinatesleft, 332);
+  X2Coord = labelledbox(this, "X2Coord", "X2:", coordinatesleft, 356);
+  Y2Coord = labelledbox(this, "Y2Coord", "Y2:", coordinatesleft, 380);
+  GWidth = labelledbox(this, "GWidth", "width/2:", coordinatesleft, 412);
+  GHeight = labelledbox(this, "GHeight", "height:", coordinatesleft, 436);
+  using Member = std::uint8_t tables::decorationinfo::*;
+  auto store = [this](Member member) {
+    return [this, member](std::uint8_t v) {
+      if (tables::decorationinfo* placement = working())
+        placement->*member = v;
+    };
+  };
+  preview->bindcoordinatebox(*X1Coord, store(&tables::decorationinfo::x1));
+  preview->bindcoordinatebox(*Y1Coord, store(&tables::decorationinfo::y1));
+  preview->bindcoordinatebox(*X2Coord, store(&tables::decorationinfo::x2));
+  preview->bindcoordinatebox(*Y2Coord, store(&tables::decorationinfo::y2));
+  // Width and height are stored only: nothing draws them.
+  for (const auto& [box, member] : {std::pair{GWidth, &tables::decorationinfo::width},
+                                    std::pair{GHeight, &tables::decorationinfo::height}})
+    bindnumber(*box, &subchange, {Clamp::int16, 0, 255},
+               [store = store(member)](std::int32_t v) { store(static_cast<std::uint8_t>(v)); });
+
+  addokcancel(8, 494, 530, 62, 25);
+  PaletteInfo = new ui::CommandButton(this, "PaletteInfo", "Edit Palette");
+  PaletteInfo->setGeometry(398, 530, 88, 25);
+
+  connect(CGLocationList, &ui::ListBox::Click, this,
+          [this] { listclick(CGLocationList, &DecorationPlacementEditor::selectlocation); });
+  connect(CGDecorationList, &ui::ListBox::Click, this, &DecorationPlacementEditor::CGDecorationList_Click);
+  connect(CGGroupList, &ui::ListBox::Click, this, &DecorationPlacementEditor::CGGroupList_Click);
+  connect(PaletteInfo, &ui::CommandButton::Click, this,
+          [this] { opencustompaletteeditor(*this, *this, kind.palette); });
+}
+
+tables::decorationinfo& DecorationPlacementEditor::decorationinfos(std::int16_t g, std::int16_t l) {
+  if (g < 1 || g > kind.groups || l < 1 || l > static_cast<std::int16_t>(kind.locations.size()))
+    throw std::out_of_range("decoration placement");
+  return placements[static_cast<std::size_t>(g - 1) * kind.locations.size() +
+                    static_cast<std::size_t>(l - 1)];
+}
+
+std::uint8_t& DecorationPlacementEditor::decorationgroups(std::int32_t d) {
+  return groups.at(static_cast<std::size_t>(d - 1));
+}
+
+tables::decorationinfo* DecorationPlacementEditor::working() {
+  const auto locations = static_cast<std::int16_t>(kind.locations.size());
+  if (selectedgroup < 1 || selectedgroup > kind.groups || selectedlocation < 1 ||
+      selectedlocation > locations)
+    return nullptr;
+  return &decorationinfos(selectedgroup, selectedlocation);
+}
+
+void DecorationPlacementEditor::init() {
+  CGGroupList->clearlist();
+  for (int g = 0; g < kind.groups; ++g)
+    addrow(CGGroupList, g, QString("Group %1").arg(g));
+  CGLocationList->clearlist();
+  for (std::size_t l = 0; l < kind.locations.size(); ++l)
+    addrow(CGLocationList, static_cast<int>(l), QString::fromLatin1(kind.locations[l]));
+  for (std::int16_t g = 1; g <= kind.groups; ++g)
+    for (std::int16_t l = 1; l <= static_cast<std::int16_t>(kind.locations.size()); ++l)
+      decorationinfos(g, l) = liveplacement(g, l);
+  for (std::int32_t d = 1; d <= kind.decorations; ++d)
+    decorationgroups(d) = livegroup(d);
+  initextra();
+
+  const ui::GuardScope guard(subchange);
+  CGDecorationList->clearlist();
+  for (std::int32_t d = 1; d <= kind.decorations; ++d)
+    addrow(CGDecorationList, d - 1, decorationname(d));
+  selectedlocation = 1;
+  selectdecoration(1);
+  selectlocation(1);
+}
+
+void DecorationPlacementEditor::selectgroup(std::int16_t n) {
+  selectedgroup = n;
+  // A stored group without a row selects none.
+  CGGroupList->setlistindex(n - 1);
+  update();
+}
+
+void DecorationPlacementEditor::selectlocation(std::int16_t n) {
+  selectedlocation = n;
+  CGLocationList->setlistindex(n - 1);
+  update();
+}
+
+void DecorationPlacementEditor::selectdecoration(std::int32_t n) {
+  selecteddecoration = n;
+  CGDecorationList->setlistindex(n - 1);
+  selectgroup(static_cast<std::int16_t>(decorationgroups(n) + 1));
+}
+
+void DecorationPlacementEditor::update() {
+  preview->drawbackground();
+  drawwalls();
+  placementpreview::filldistancepalette(depth(), readdistancetables(kind.palette));
+  core::graphics& graphics = core::thegraphics();
+  graphics.curPalette = graphics.gPALETTE_CUSTOM;
+  if (working())
+    showplacement();
+  else
+    hideplacement();
+  preview->refresh();
+}
+
+void DecorationPlacementEditor::showplacement() {
+  const tables::decorationinfo& placement = *working();
+  {
+    // The boxes only repeat the stored values: their rules have nothing to store.
+    const ui::GuardScope guard(subchange);
+    for (auto [box, value] : {std::pair{X1Coord, placement.x1}, std::pair{Y1Coord, placement.y1},
+                              std::pair{X2Coord, placement.x2}, std::pair{Y2Coord, placement.y2},
+                              std::pair{GWidth, placement.width}, std::pair{GHeight, placement.height}}) {
+      box->setEnabled(true);
+      shownumber(*box, value);
+    }
+  }
+  // A reversed placement is drawn one viewport pixel beyond its first corner.
+  const int x1 = placement.x1;
+  const int y1 = placement.y1;
+  const int y2 = placement.y2 < y1 ? y1 + 1 : placement.y2;
+  const int x2 = placement.x2 < x1 ? x1 + 1 : placement.x2;
+  const QPoint corner = origin();
+  const int X = 2 * x1 + 2 * corner.x();
+  const int Y = 2 * y1 + 2 * corner.y();
+  const int W = 2 * x2 - 2 * x1 + 2;
+  const int H = 2 * y2 - 2 * y1 + 2;
+  if (kind.outline) {
+    preview->GLocRect[0]->setrect(X, Y, W, H);
+    preview->GLocRect[0]->show();
+  }
+  preview->placemarker(0, X - kind.markeroffset, Y - kind.markeroffset);
+  preview->GSelectBox[0]->show();
+  preview->GLocPointer[0]->show();
+  if (CGDecorationList->listindex() < 0)
+    return;
+  bool mirrored = false;
+  selectedimage = picture(mirrored);
+  core::graphics& graphics = core::thegraphics();
+  graphics.setmirrored(mirrored ? 1 : 0);
+  graphics.stretchtransparentbmp(preview->hDC(), selectedimage, X, Y, W, H, 0, 0, kind.TransparentPixel);
+  graphics.setmirrored(0);
+}
+
+void DecorationPlacementEditor::hideplacement() {
+  for (QWidget* marker : std::initializer_list<QWidget*>{preview->GLocPointer[0], preview->GSelectBox[0]})
+    marker->hide();
+  if (kind.outline)
+    preview->GLocRect[0]->hide();
+  const ui::GuardScope guard(subchange);
+  for (ui::TextBox* box : {X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth, GHeight}) {
+    box->clear();
+    box->setEnabled(false);
+  }
+}
+
+void DecorationPlacementEditor::listclick(ui::ListBox* list,
+                                          void (DecorationPlacementEditor::*select)(std::int16_t)) {
+  const ui::GuardScope guard(subchange);
+  if (!guard)
+    return;
+  (this->*select)(static_cast<std::int16_t>(list->listindex() + 1));
+}
+
+void DecorationPlacementEditor::CGDecorationList_Click() {
+  const ui::GuardScope guard(subchange);
+  if (!guard || CGDecorationList->listindex() < 0)
+    return;
+  selectdecoration(CGDecorationList->listindex() + 1);
+}
+
+void DecorationPlacementEditor::CGGroupList_Click() {
+  const ui::GuardScope guard(subchange);
+  if (!guard || CGGroupList->listindex() < 0)
+    return;
+  const int g = CGGroupList->listindex();
+  if (CGDecorationList->listindex() >= 0)
+    decorationgroups(CGDecorationList->listindex() + 1) = static_cast<std::uint8_t>(g);
+  selectgroup(static_cast<std::int16_t>(g + 1));
+}
+
+void DecorationPlacementEditor::returnCustomPaletteEditor(CustomPaletteEditor& window) {
+  storedistancetables(kind.palette, window.edited());
+  // A window that was closed meanwhile is drawn again by its next init.
+  if (isVisible())
+    update();
+}
+
+void DecorationPlacementEditor::confirm() {
+  for (std::int16_t g = 1; g <= kind.groups; ++g)
+    for (std::int16_t l = 1; l <= static_cast<std::int16_t>(kind.locations.size()); ++l)
+      liveplacement(g, l) = decorationinfos(g, l);
+  for (std::int32_t d = 1; d <= kind.decorations; ++d)
+    setlivegroup(d, decorationgroups(d));
+  tables::gametables().f558.update();
+}
+
+void DecorationPlacementEditor::hideEvent(QHideEvent* event) {
+  // Closed, the window keeps no drag that a later press would continue.
+  if (!event->spontaneous())
+    preview->tracking = false;
+  TableEditor::hideEvent(event);
+}
+
+} // namespace editors
