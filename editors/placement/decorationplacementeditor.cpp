@@ -2,11 +2,10 @@
 
 #include "core/graphics.h"
 #include "core/numbertext.h"
-#include "editors/numericbox.h"
+#include "editors/graphicinfo/recordcontrols.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/shape.h"
@@ -15,6 +14,7 @@
 
 #include <QHideEvent>
 
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -22,24 +22,12 @@ namespace editors {
 
 namespace {
 
-constexpr int clientwidth = 564;
+constexpr int clientwidth = 600;
 constexpr int clientheight = 562;
 constexpr int coordinatesleft = 448;
 
-void addrow(ui::ListBox* list, int number, const QString& name) {
-  const int row = list->additem();
-  list->setcell(row, 0, QString::fromStdString(core::zeropad(number, 2)));
-  list->setcell(row, 1, name);
-}
-
-// A box with its label to the left, in the coordinates column.
-ui::TextBox* labelledbox(QWidget* window, const char* name, const char* caption, int left, int top) {
-  (new ui::Label(window, QString::fromLatin1(name) + "Label", caption, ui::Align::right))
-      ->setGeometry(left, top + 3, 52, 17);
-  auto* box = new ui::TextBox(window, name);
-  box->setGeometry(left + 56, top, 44, 20);
-  return box;
-}
+constexpr const char* groupnames[8] = {"Group 0", "Group 1", "Group 2", "Group 3",
+                                       "Group 4", "Group 5", "Group 6", "Group 7"};
 
 } // namespace
 
@@ -62,36 +50,20 @@ DecorationPlacementEditor::DecorationPlacementEditor(DecorationKind decorationki
   CGGroupList->setcolumnwidths("15 pt;78 pt");
   CGDecorationList->setcolumnwidths("15 pt;174 pt");
 
-  (new ui::Label(this, "CoordinatesLabel", "Coordinates:"))->setGeometry(coordinatesleft, 288, 90, 17);
-  X1Coord = labelledbox(this, "X1Coord", "X1:", coordinatesleft, 308);
-  Y1Coord = labelledbox(this, "Y1Coord", "Y1:", coordinatesleft, 332);
-  X2Coord = labelledbox(this, "X2Coord", "X2:", coordinatesleft, 356);
-  Y2Coord = labelledbox(this, "Y2Coord", "Y2:", coordinatesleft, 380);
-  GWidth = labelledbox(this, "GWidth", "width/2:", coordinatesleft, 412);
-  GHeight = labelledbox(this, "GHeight", "height:", coordinatesleft, 436);
-  using Member = std::uint8_t tables::decorationinfo::*;
-  auto store = [this](Member member) {
-    return [this, member](std::uint8_t v) {
-      if (tables::decorationinfo* placement = working())
-        placement->*member = v;
-    };
-  };
-  preview->bindcoordinatebox(*X1Coord, store(&tables::decorationinfo::x1));
-  preview->bindcoordinatebox(*Y1Coord, store(&tables::decorationinfo::y1));
-  preview->bindcoordinatebox(*X2Coord, store(&tables::decorationinfo::x2));
-  preview->bindcoordinatebox(*Y2Coord, store(&tables::decorationinfo::y2));
-  // Width and height are stored only: nothing draws them.
-  for (const auto& [box, member] : {std::pair{GWidth, &tables::decorationinfo::width},
-                                    std::pair{GHeight, &tables::decorationinfo::height}})
-    bindnumber(*box, &subchange, {Clamp::int16, 0, 255},
-               [store = store(member)](std::int32_t v) { store(static_cast<std::uint8_t>(v)); });
+  boxes = makeplacementboxes(*this, coordinatesleft, coordinatesleft, 288, 370);
+  bindplacementboxes(*preview, subchange, boxes, [this] { return working(); });
+  X1Coord = boxes.X1Coord;
+  Y1Coord = boxes.Y1Coord;
+  X2Coord = boxes.X2Coord;
+  Y2Coord = boxes.Y2Coord;
+  GWidth = boxes.GWidth;
+  GHeight = boxes.GHeight;
 
   addokcancel(8, 494, 530, 62, 25);
   PaletteInfo = new ui::CommandButton(this, "PaletteInfo", "Edit Palette");
   PaletteInfo->setGeometry(398, 530, 88, 25);
 
-  connect(CGLocationList, &ui::ListBox::Click, this,
-          [this] { listclick(CGLocationList, &DecorationPlacementEditor::selectlocation); });
+  bindrecordlist(*CGLocationList, subchange, [this](std::int16_t n) { selectlocation(n); });
   connect(CGDecorationList, &ui::ListBox::Click, this, &DecorationPlacementEditor::CGDecorationList_Click);
   connect(CGGroupList, &ui::ListBox::Click, this, &DecorationPlacementEditor::CGGroupList_Click);
   connect(PaletteInfo, &ui::CommandButton::Click, this,
@@ -118,12 +90,8 @@ tables::decorationinfo* DecorationPlacementEditor::working() {
 }
 
 void DecorationPlacementEditor::init() {
-  CGGroupList->clearlist();
-  for (int g = 0; g < kind.groups; ++g)
-    addrow(CGGroupList, g, QString("Group %1").arg(g));
-  CGLocationList->clearlist();
-  for (std::size_t l = 0; l < kind.locations.size(); ++l)
-    addrow(CGLocationList, static_cast<int>(l), QString::fromLatin1(kind.locations[l]));
+  fillrecordlist(*CGGroupList, std::span(groupnames).first(static_cast<std::size_t>(kind.groups)));
+  fillrecordlist(*CGLocationList, kind.locations);
   for (std::int16_t g = 1; g <= kind.groups; ++g)
     for (std::int16_t l = 1; l <= static_cast<std::int16_t>(kind.locations.size()); ++l)
       decorationinfos(g, l) = liveplacement(g, l);
@@ -133,8 +101,11 @@ void DecorationPlacementEditor::init() {
 
   const ui::GuardScope guard(subchange);
   CGDecorationList->clearlist();
-  for (std::int32_t d = 1; d <= kind.decorations; ++d)
-    addrow(CGDecorationList, d - 1, decorationname(d));
+  for (std::int32_t d = 1; d <= kind.decorations; ++d) {
+    const int row = CGDecorationList->additem();
+    CGDecorationList->setcell(row, 0, QString::fromStdString(core::zeropad(d - 1, 2)));
+    CGDecorationList->setcell(row, 1, decorationname(d));
+  }
   selectedlocation = 1;
   selectdecoration(1);
   selectlocation(1);
@@ -144,12 +115,14 @@ void DecorationPlacementEditor::selectgroup(std::int16_t n) {
   selectedgroup = n;
   // A stored group without a row selects none.
   CGGroupList->setlistindex(n - 1);
+  showplacement(boxes, working());
   update();
 }
 
 void DecorationPlacementEditor::selectlocation(std::int16_t n) {
   selectedlocation = n;
   CGLocationList->setlistindex(n - 1);
+  showplacement(boxes, working());
   update();
 }
 
@@ -166,24 +139,15 @@ void DecorationPlacementEditor::update() {
   core::graphics& graphics = core::thegraphics();
   graphics.curPalette = graphics.gPALETTE_CUSTOM;
   if (working())
-    showplacement();
+    drawplacement();
   else
     hideplacement();
   preview->refresh();
 }
 
-void DecorationPlacementEditor::showplacement() {
+void DecorationPlacementEditor::drawplacement() {
   const tables::decorationinfo& placement = *working();
-  {
-    // The boxes only repeat the stored values: their rules have nothing to store.
-    const ui::GuardScope guard(subchange);
-    for (auto [box, value] : {std::pair{X1Coord, placement.x1}, std::pair{Y1Coord, placement.y1},
-                              std::pair{X2Coord, placement.x2}, std::pair{Y2Coord, placement.y2},
-                              std::pair{GWidth, placement.width}, std::pair{GHeight, placement.height}}) {
-      box->setEnabled(true);
-      shownumber(*box, value);
-    }
-  }
+  showcorners(boxes, subchange, placement);
   // A reversed placement is drawn one viewport pixel beyond its first corner.
   const int x1 = placement.x1;
   const int y1 = placement.y1;
@@ -216,19 +180,6 @@ void DecorationPlacementEditor::hideplacement() {
     marker->hide();
   if (kind.outline)
     preview->GLocRect[0]->hide();
-  const ui::GuardScope guard(subchange);
-  for (ui::TextBox* box : {X1Coord, Y1Coord, X2Coord, Y2Coord, GWidth, GHeight}) {
-    box->clear();
-    box->setEnabled(false);
-  }
-}
-
-void DecorationPlacementEditor::listclick(ui::ListBox* list,
-                                          void (DecorationPlacementEditor::*select)(std::int16_t)) {
-  const ui::GuardScope guard(subchange);
-  if (!guard)
-    return;
-  (this->*select)(static_cast<std::int16_t>(list->listindex() + 1));
 }
 
 void DecorationPlacementEditor::CGDecorationList_Click() {

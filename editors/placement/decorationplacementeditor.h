@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/placement/custompaletteeditor.h"
+#include "editors/placement/placementboxes.h"
 #include "editors/placement/placementpreview.h"
 #include "editors/tableeditor.h"
 #include "tables/decorationinfo.h"
@@ -102,12 +103,12 @@ private:
   // The working placement of the selected group and location; nullptr for a
   // decoration whose stored group has no row.
   tables::decorationinfo* working();
-  void showplacement();
+  void drawplacement();
   void hideplacement();
-  void listclick(ui::ListBox* list, void (DecorationPlacementEditor::*select)(std::int16_t));
   void CGDecorationList_Click();
   void CGGroupList_Click();
 
+  PlacementBoxes boxes;
   std::vector<tables::decorationinfo> placements;
   std::vector<std::uint8_t> groups;
 };

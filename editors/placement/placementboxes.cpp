@@ -20,7 +20,7 @@ constexpr int rowstep = 26;
 
 } // namespace
 
-PlacementBoxes makeplacementboxes(QWidget& window, int left, int sizeleft, int top) {
+PlacementBoxes makeplacementboxes(QWidget& window, int left, int sizeleft, int top, int sizetop) {
   (new ui::Label(&window, "CoordinatesLabel", "Coordinates:"))->setGeometry(left, top, 90, 17);
   PlacementBoxes boxes;
   const int first = top + 22;
@@ -29,8 +29,10 @@ PlacementBoxes makeplacementboxes(QWidget& window, int left, int sizeleft, int t
   boxes.Y1Coord = labelledbox(&window, "Y1Coord", "Y1:", left + 76, left + 104, first, boxwidth);
   boxes.X2Coord = labelledbox(&window, "X2Coord", "X2:", left, left + 28, second, boxwidth);
   boxes.Y2Coord = labelledbox(&window, "Y2Coord", "Y2:", left + 76, left + 104, second, boxwidth);
-  boxes.GWidth = labelledbox(&window, "GWidth", "width/2:", sizeleft, sizeleft + 104, first, boxwidth);
-  boxes.GHeight = labelledbox(&window, "GHeight", "height:", sizeleft, sizeleft + 104, second, boxwidth);
+  const int sizefirst = sizetop < 0 ? first : sizetop;
+  boxes.GWidth = labelledbox(&window, "GWidth", "width/2:", sizeleft, sizeleft + 104, sizefirst, boxwidth);
+  boxes.GHeight =
+      labelledbox(&window, "GHeight", "height:", sizeleft, sizeleft + 104, sizefirst + rowstep, boxwidth);
   return boxes;
 }
 

@@ -26,8 +26,9 @@ struct PlacementBoxes {
 };
 
 // The boxes with their labels, "Coordinates:" at (left, top); the size
-// boxes stand in a second column from sizeleft.
-PlacementBoxes makeplacementboxes(QWidget& window, int left, int sizeleft, int top);
+// boxes stand in a second column from sizeleft, beside the corners or, with
+// a sizetop, in two rows from there.
+PlacementBoxes makeplacementboxes(QWidget& window, int left, int sizeleft, int top, int sizetop = -1);
 
 // The corners follow the coordinate-box rule of the preview (stored, then
 // the window's redraw); the sizes are stored under the guard without one.
