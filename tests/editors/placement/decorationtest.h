@@ -18,12 +18,6 @@ inline fixtures::Img1Sample halvedpicture(int width, int height) {
 
 class DecorationTest : public PlacementTest {
 protected:
-  static void setplacement(tables::decorationinfo& placement, int x1, int y1, int x2, int y2) {
-    placement.x1 = static_cast<std::uint8_t>(x1);
-    placement.y1 = static_cast<std::uint8_t>(y1);
-    placement.x2 = static_cast<std::uint8_t>(x2);
-    placement.y2 = static_cast<std::uint8_t>(y2);
-  }
   // Graphic rectangle n covers viewport (left, top) to (left + 5, top + 5) with its own graphic.
   static void placerect(std::int16_t n, int left, int top) {
     tables::graphicrect& rect = tables::gametables().f558.graphicrect(n);
@@ -35,7 +29,6 @@ protected:
   static COLORREF at(editors::DecorationPlacementEditor& editor, int x, int y) {
     return editor.preview->Graphic->point(x, y);
   }
-  static QString rowname(ui::ListBox* list) { return list->cell(list->listindex(), 1); }
   // Opens the window's custom-palette editor, sets D3 entry 1 to value and confirms it.
   static void returnpalette(editors::DecorationPlacementEditor& editor, int value) {
     editor.PaletteInfo->click();

@@ -36,7 +36,7 @@ protected:
     live.setd3walldecorationpalette(7, 35);             // colour 6 at D3: main colour 4
     live.setd3walldecorationpalette(wallcolour + 1, 5); // walls would turn colour 0 (D3 colours)
     live.setwalldecorationnumber(1, 2);
-    setplacement(live.walldecorationinfo(3, 1), 10, 20, 19, 29); // canvas (20, 40), 20 x 20
+    place(live.walldecorationinfo(3, 1), 10, 20, 19, 29); // canvas (20, 40), 20 x 20
   }
   WallDecorationGraphicInfoEditor& walleditor() {
     return open<WallDecorationGraphicInfoEditor>("GIWallDecorations");
@@ -83,7 +83,7 @@ TEST_F(WallDecorationTest, OpensOnDecoration1InItsGroupAtD3LeftHallWithItsSidePi
 TEST_F(WallDecorationTest, EachLocationDrawsItsWallsAndTheSideOrFrontPictureInItsDepthsColours) {
   tables::file558& live = tables::gametables().f558;
   for (std::int16_t l = 1; l <= 13; ++l)
-    setplacement(live.walldecorationinfo(3, l), 10, 20, 19, 29);
+    place(live.walldecorationinfo(3, l), 10, 20, 19, 29);
   WallDecorationGraphicInfoEditor& editor = walleditor();
   const struct {
     int row;
@@ -142,7 +142,7 @@ TEST_F(WallDecorationTest, ReversedAndOnePixelPlacementsDrawWithoutStoringTheFix
 
 TEST_F(WallDecorationTest, AGroupClickAssignsTheDecorationAndOkStoresIt) {
   tables::file558& live = tables::gametables().f558;
-  setplacement(live.walldecorationinfo(4, 1), 33, 44, 55, 66);
+  place(live.walldecorationinfo(4, 1), 33, 44, 55, 66);
   WallDecorationGraphicInfoEditor& editor = walleditor();
   editor.CGDecorationList->setlistindex(9);
   EXPECT_EQ(rowname(editor.CGGroupList), "Group 0");
@@ -167,7 +167,7 @@ TEST_F(WallDecorationTest, AGroupClickAssignsTheDecorationAndOkStoresIt) {
 
 TEST_F(WallDecorationTest, ADragMovesThePlacementAndKeepsItsSize) {
   tables::file558& live = tables::gametables().f558;
-  setplacement(live.walldecorationinfo(3, 1), 200, 20, 240, 30);
+  place(live.walldecorationinfo(3, 1), 200, 20, 240, 30);
   WallDecorationGraphicInfoEditor& editor = walleditor();
   ui::DragHandle& handle = *editor.preview->GLocPointer[0];
   const QPoint start = handle.pos();
@@ -204,7 +204,7 @@ TEST_F(WallDecorationTest, CancelAfterAReturnedPaletteKeepsThePaletteAndDropsThe
 TEST_F(WallDecorationTest, AGroupWithoutARowShowsNoPlacementAndOkWithoutEditsKeepsItem558) {
   tables::file558& live = tables::gametables().f558;
   live.setwalldecorationnumber(2, 9);
-  setplacement(live.walldecorationinfo(8, 13), 1, 2, 3, 4);
+  place(live.walldecorationinfo(8, 13), 1, 2, 3, 4);
   live.walldecorationinfo(8, 13).width = 7;
   live.update();
   const core::ItemBytes before = core::thegraphics().getgitemdata(558);
