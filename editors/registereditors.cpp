@@ -12,6 +12,7 @@
 #include "editors/objects/objectlist.h"
 #include "editors/placement/buttongraphicinfoeditor.h"
 #include "editors/placement/creaturegraphicinfoeditor.h"
+#include "editors/placement/doordecorationgraphicinfoeditor.h"
 #include "editors/placement/floordecorationgraphicinfoeditor.h"
 #include "editors/placement/walldecorationgraphicinfoeditor.h"
 #include "editors/rules/dooreditor.h"
@@ -52,6 +53,7 @@ void registereditors() {
   add<FloorDecorationGraphicInfoEditor>("GIFloorDecorations");
   add<ButtonGraphicInfoEditor>("GIButtons");
   add<WallDecorationGraphicInfoEditor>("GIWallDecorations");
+  add<DoorDecorationGraphicInfoEditor>("GIDoorDecorations");
 }
 
 } // namespace editors
