@@ -12,12 +12,9 @@
 namespace editors {
 
 ItemTypeChooser::ItemTypeChooser()
-    : ui::Window("ItemTypeChooser", "Select Item Type...", ui::Border::fixedsingle, 529, 494),
+    : mainwindow::EditorWindow("ItemTypeChooser", "Select Item Type...", ui::Border::fixedsingle, 529, 494),
       grid(this, 6, 6) {
   setAttribute(Qt::WA_DeleteOnClose);
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  setFont(small);
   Ok = new ui::CommandButton(this, "Ok", "Ok");
   Ok->setGeometry(8, 464, 89, 25);
   (new ui::Label(this, "ST(0)", "name:"))->setGeometry(112, 464, 97, 17);

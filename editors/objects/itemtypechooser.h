@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/objects/itemtypegrid.h"
-#include "platform/ui/window.h"
+#include "mainwindow/editorregistry.h"
 
 #include <QPointer>
 
@@ -20,7 +20,7 @@ namespace editors {
 
 // Picks an item type for an object editor, made per request: Ok writes the
 // type into the opener's working object and its item-type box.
-class ItemTypeChooser final : public ui::Window {
+class ItemTypeChooser final : public mainwindow::EditorWindow {
   Q_OBJECT
 
 public:
@@ -31,7 +31,7 @@ public:
   // closes the chooser.
   void setopener(QWidget* openerwindow, tables::obj* openerobj, ui::TextBox* openerbox);
 
-  void init();
+  void init() override;
   // t: the type, 0..199; any other number changes nothing.
   void selectitem(std::int32_t t);
 
