@@ -108,7 +108,7 @@ void ProgressWindow::bringuptodate() {
     changed += Subheader->geometry();
   const int fill = ProgressA->fillwidth();
   if (fill != shownfill)
-    changed += ProgressA->geometry();
+    changed += ProgressA->changedpart(shownfill, fill).translated(ProgressA->pos());
   showntitle = Title->text();
   shownsubheader = Subheader->text();
   shownfill = fill;
@@ -121,7 +121,7 @@ void ProgressWindow::waitexposed() {
   // drawn before that is lost. No input is handled meanwhile.
   QElapsedTimer waiting;
   waiting.start();
-  constexpr qint64 longest = 2000; // milliseconds
+  constexpr qint64 longest = 1000; // milliseconds
   while (windowHandle() && !windowHandle()->isExposed() && waiting.elapsed() < longest) {
     QGuiApplication::sync();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -5,6 +5,7 @@
 #include <QStyleOptionProgressBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace core {
@@ -70,17 +71,38 @@ QImage ProgressWindowBar::composed(int fill) {
     return found->second;
   }
   QImage image = empty_;
-  const int end = left_ + fill;
-  const int halfend = left_ + width_ / 2;
-  const std::size_t pixel = 4;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = image.scanLine(y);
-    std::memcpy(row, full_.constScanLine(y), pixel * static_cast<std::size_t>(end - endwidth));
-    std::memcpy(row + pixel * static_cast<std::size_t>(end - endwidth),
-                half_.constScanLine(y) + pixel * static_cast<std::size_t>(halfend - endwidth),
-                pixel * 2 * endwidth);
-  }
+  compose(image, fill, 0, left_ + fill + endwidth);
   return image;
+}
+
+bool ProgressWindowBar::inmiddle(int fill) const {
+  return fill >= 2 * endwidth && fill <= width_ - 2 * endwidth;
+}
+
+void ProgressWindowBar::compose(QImage& image, int fill, int from, int to) const {
+  // Columns [from, to): the full drawing up to the end of the fill, the end
+  // itself from the half-full drawing, the empty drawing after it.
+  const int end = left_ + fill;
+  const int shift = left_ + width_ / 2 - end;
+  const auto piece = [&](int y, const QImage& source, int first, int last, int offset) {
+    first = std::max(first, from);
+    last = std::min(last, to);
+    if (first < last)
+      std::memcpy(image.scanLine(y) + 4 * first, source.constScanLine(y) + 4 * (first + offset),
+                  4 * static_cast<std::size_t>(last - first));
+  };
+  for (int y = 0; y < image.height(); ++y) {
+    piece(y, full_, 0, end - endwidth, 0);
+    piece(y, half_, end - endwidth, end + endwidth, shift);
+    piece(y, empty_, end + endwidth, image.width(), 0);
+  }
+}
+
+QRect ProgressWindowBar::changedpart(int from, int to) {
+  prepare();
+  if (!composes_ || !inmiddle(from) || !inmiddle(to))
+    return rect();
+  return QRect(left_ + std::min(from, to) - endwidth, 0, std::abs(to - from) + 2 * endwidth, height());
 }
 
 void ProgressWindowBar::prepare() {
@@ -126,15 +148,24 @@ int ProgressWindowBar::fillwidth() {
   return composes_ && maximum() > minimum() ? fillof(value(), minimum(), maximum()) : value();
 }
 
-QImage ProgressWindowBar::image() {
+const QImage& ProgressWindowBar::image() {
   prepare();
-  if (!composes_ || maximum() <= minimum())
-    return drawn(value(), maximum());
-  const int fill = fillof(value(), minimum(), maximum());
-  if (fill != shownfill_) {
-    shown_ = composed(fill);
-    shownfill_ = fill;
+  if (!composes_ || maximum() <= minimum()) {
+    shown_ = drawn(value(), maximum());
+    shownfill_ = std::numeric_limits<int>::min();
+    return shown_;
   }
+  const int fill = fillof(value(), minimum(), maximum());
+  if (fill == shownfill_)
+    return shown_;
+  if (inmiddle(fill) && inmiddle(shownfill_)) {
+    // Only the columns between the two ends change.
+    const QRect changed = changedpart(shownfill_, fill);
+    compose(shown_, fill, changed.left(), changed.right() + 1);
+  } else {
+    shown_ = composed(fill);
+  }
+  shownfill_ = fill;
   return shown_;
 }
 

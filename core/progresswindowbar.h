@@ -27,7 +27,9 @@ public:
   // The filled width in pixels that the current value shows.
   int fillwidth();
   // The bar as the style draws it at the current value.
-  QImage image();
+  const QImage& image();
+  // The part of the bar that differs between two fill widths.
+  QRect changedpart(int from, int to);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,6 +47,10 @@ private:
   // The style's drawing of the bar with range 0..maximum at progress.
   QImage drawn(int progress, int maximum) const;
   QImage composed(int fill);
+  // Whether a fill composes from the drawings (not too near either end).
+  bool inmiddle(int fill) const;
+  // Writes the columns [from, to) of the bar at a fill in the middle.
+  void compose(QImage& image, int fill, int from, int to) const;
   void prepare();
   int fillof(qint64 progress, qint64 minimum, qint64 maximum) const;
 

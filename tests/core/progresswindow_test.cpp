@@ -150,8 +150,13 @@ TEST_F(ProgressWindowTest, ScreenShowsWhatTheRuleRepaints) {
   const QImage moved = onscreen(*window);
   EXPECT_NE(moved.copy(title), first.copy(title));
   EXPECT_NE(moved.copy(bar), first.copy(bar));
-  QImage expectedbar = window->ProgressA->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(moved.copy(bar), expectedbar);
+  const auto barnow = [&] {
+    return window->ProgressA->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(moved.copy(bar), barnow());
+  // A short move draws only the part of the bar that changes.
+  window->setcurrent(58);
+  EXPECT_EQ(onscreen(*window).copy(bar), barnow());
   window->hide();
 }
 
