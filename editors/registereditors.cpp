@@ -14,6 +14,7 @@
 #include "editors/placement/creaturegraphicinfoeditor.h"
 #include "editors/placement/doordecorationgraphicinfoeditor.h"
 #include "editors/placement/floordecorationgraphicinfoeditor.h"
+#include "editors/placement/flooritemgraphicinfoeditor.h"
 #include "editors/placement/walldecorationgraphicinfoeditor.h"
 #include "editors/rules/dooreditor.h"
 #include "editors/rules/monsterdropeditor.h"
@@ -54,6 +55,7 @@ void registereditors() {
   add<ButtonGraphicInfoEditor>("GIButtons");
   add<WallDecorationGraphicInfoEditor>("GIWallDecorations");
   add<DoorDecorationGraphicInfoEditor>("GIDoorDecorations");
+  add<FloorItemGraphicInfoEditor>("GIFloorItems");
 }
 
 } // namespace editors

@@ -3,6 +3,7 @@
 #include "core/graphics.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/graphicinfo/recordcontrols.h"
+#include "editors/itemgraphicnames.h"
 #include "editors/numericbox.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/guard.h"
@@ -13,92 +14,6 @@
 namespace editors {
 
 namespace {
-
-constexpr const char* itemnames[ItemGraphicInfoEditor::items] = {"Chest",
-                                                                 "Scroll",
-                                                                 "Potion",
-                                                                 "Blue Gem",
-                                                                 "Copper/Gold Coin",
-                                                                 "Drumstick",
-                                                                 "Waterskin (Full)",
-                                                                 "Elven Armor",
-                                                                 "Leather Boots",
-                                                                 "Helmet",
-                                                                 "Shield",
-                                                                 "Staff",
-                                                                 "Sword",
-                                                                 "Axe",
-                                                                 "Bow",
-                                                                 "Necklace",
-                                                                 "Arrow",
-                                                                 "Dagger",
-                                                                 "Grey Key",
-                                                                 "Mail Armor",
-                                                                 "Torso Plate",
-                                                                 "Mace",
-                                                                 "Leg Plate",
-                                                                 "Cape",
-                                                                 "Fine Robe",
-                                                                 "Bread",
-                                                                 "Cheese",
-                                                                 "Apple",
-                                                                 "Corn",
-                                                                 "Suede Boots",
-                                                                 "Sceptre of Lyf",
-                                                                 "Wand",
-                                                                 "Dragon Spit",
-                                                                 "Morningstar",
-                                                                 "Compass",
-                                                                 "Torch",
-                                                                 "Waterskin (Empty)",
-                                                                 "Flamitt",
-                                                                 "Eye of Time",
-                                                                 "Firestaff",
-                                                                 "Ashes",
-                                                                 "Bones",
-                                                                 "Vorpal Blade",
-                                                                 "Club",
-                                                                 "Stone Club",
-                                                                 "Crossbow/Speedbow",
-                                                                 "Slayer",
-                                                                 "Rock",
-                                                                 "Poison Dart",
-                                                                 "Throwing Star",
-                                                                 "Stick",
-                                                                 "Conduit",
-                                                                 "Armet",
-                                                                 "Calista/Crown",
-                                                                 "Small Shield",
-                                                                 "Sandals",
-                                                                 "Foot Plate",
-                                                                 "Elven Boots",
-                                                                 "Moonstone",
-                                                                 "Pendant Feral/Hellion",
-                                                                 "Orange Gem",
-                                                                 "Green Gem",
-                                                                 "Gold Key",
-                                                                 "Magical Box (Green)",
-                                                                 "Mirror of Dawn",
-                                                                 "Horn of Fear",
-                                                                 "Dragon Steak",
-                                                                 "Des/Mon/Sar/etc Potion",
-                                                                 "Ful Bomb",
-                                                                 "Blue Pants",
-                                                                 "Worm Round",
-                                                                 "Screamer Slice",
-                                                                 "Rope",
-                                                                 "Rabbit's Foot",
-                                                                 "Corbamite/Zokathra",
-                                                                 "Choker",
-                                                                 "Boulder",
-                                                                 "Lock Picks",
-                                                                 "Magnifier",
-                                                                 "Magical Box (Blue)",
-                                                                 "Empty Flask",
-                                                                 "Boots of Speed",
-                                                                 "Firestaff (Complete)",
-                                                                 "Silver Coin",
-                                                                 "Halter"};
 
 constexpr GuideLine paneline{392, 440};
 constexpr int labelleft = 216;
@@ -156,7 +71,7 @@ ItemGraphicInfoEditor::ItemGraphicInfoEditor()
 ItemGraphicInfoEditor::~ItemGraphicInfoEditor() = default;
 
 void ItemGraphicInfoEditor::init() {
-  fillrecordlist(*ItemGraphicInfoList, itemnames);
+  fillrecordlist(*ItemGraphicInfoList, itemgraphicnames);
   tables::file558& live = tables::gametables().f558;
   for (std::int16_t n = 1; n <= items; ++n)
     itemgraphicinfos(static_cast<std::size_t>(n)) = live.itemgraphicinfo(n);
