@@ -3,14 +3,12 @@
 #include "core/graphics.h"
 #include "editors/creaturenames.h"
 #include "editors/graphicinfo/recordcontrols.h"
+#include "editors/placement/pointrows.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
-#include "platform/ui/shape.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
 
@@ -35,7 +33,8 @@ constexpr CreatureLocation locations[11] = {
     {ViewDepth::D1, 100, 1},  {ViewDepth::D0, -100, 1}, {ViewDepth::D0, 100, 1}};
 constexpr const char* groupnames[3] = {"Group 0", "Group 1", "Group 2"};
 
-constexpr const char* pointlabels[5] = {"Far Left:", "Far Right:", "Near Right:", "Near Left:", "Center:"};
+constexpr std::array<const char*, 5> pointlabels = {
+    "Far Left:", "Far Right:", "Near Right:", "Near Left:", "Center:"};
 
 // Which of the five points a monster of this space shows in a view.
 std::array<bool, 5> drawnpoints(std::uint8_t space, bool sideview) {
@@ -54,10 +53,6 @@ const CreatureLocation& location(std::int16_t number) {
   return locations[std::clamp<std::int16_t>(number, 1, 11) - 1];
 }
 
-QString indexed(const char* name, int i) {
-  return QString::fromLatin1("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 tables::monstergraphicinfo& graphicinfo(std::int16_t monster) {
   return tables::gametables().f558.monstergraphicinfo(monster);
 }
@@ -66,29 +61,18 @@ tables::monstergraphicinfo& graphicinfo(std::int16_t monster) {
 
 CreatureGraphicInfoEditor::CreatureGraphicInfoEditor()
     : TableEditor("CreatureGraphicInfoEditor", "Creature Graphic Info", 662, 458) {
-  placementpreview::Boxes x{}, y{};
-  for (int i = 0; i < 5; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    const int top = 308 + 24 * i;
-    (new ui::Label(this, indexed("PointLabel", i), pointlabels[i], ui::Align::right))
-        ->setGeometry(244, top + 3, 74, 17);
-    (new ui::Label(this, indexed("XLabel", i), "X:", ui::Align::right))->setGeometry(322, top + 3, 16, 17);
-    XCoord[at] = x[at] = new ui::TextBox(this, indexed("XCoord", i));
-    XCoord[at]->setGeometry(340, top, 41, 20);
-    (new ui::Label(this, indexed("YLabel", i), "Y:", ui::Align::right))->setGeometry(386, top + 3, 16, 17);
-    YCoord[at] = y[at] = new ui::TextBox(this, indexed("YCoord", i));
-    YCoord[at]->setGeometry(404, top, 41, 20);
-    Draw[at] = new ui::CheckBox(this, indexed("Draw", i), "Draw");
-    Draw[at]->setGeometry(452, top + 1, 60, 18);
-    connect(Draw[at], &ui::CheckBox::Click, this, [this] {
+  const PointRows rows = makepointrows(*this, pointlabels);
+  XCoord = rows.XCoord;
+  YCoord = rows.YCoord;
+  Draw = rows.Draw;
+  for (ui::CheckBox* box : Draw)
+    connect(box, &ui::CheckBox::Click, this, [this] {
       if (!subchange)
         update();
     });
-  }
   preview = new placementpreview(
-      *this, subchange, [this] { update(); }, [this] { return workinggroup(); }, x, y);
+      *this, subchange, [this] { update(); }, [this] { return workinggroup(); }, XCoord, YCoord);
   preview->Graphic->move(8, 8);
-  (new ui::Label(this, "CoordinatesLabel", "Coordinates:"))->setGeometry(248, 288, 90, 17);
 
   CGMonsterList = new ui::ListBox(this, "CGMonsterList", 2);
   CGMonsterList->setGeometry(464, 8, 190, 272);
@@ -223,7 +207,7 @@ void CreatureGraphicInfoEditor::update() {
   if (tables::drawlocgroup* group = workinggroup())
     showpositions(*group);
   else
-    hidepositions();
+    hidepointpositions(*preview, subchange, XCoord, YCoord);
   preview->refresh();
 }
 
@@ -233,25 +217,11 @@ void CreatureGraphicInfoEditor::showpositions(const tables::drawlocgroup& group)
   const PlacementSprite sprite{selectedimage, graphics.getgbitmapwidth(selectedimage),
                                graphics.getgbitmapheight(selectedimage),
                                graphicinfo(selectedmonster).TransparentPixel(), false};
+  showpointboxes(XCoord, YCoord);
   for (int i = 0; i < 5; ++i) {
     const auto point = static_cast<std::int16_t>(i + 1);
-    XCoord[static_cast<std::size_t>(i)]->setEnabled(true);
-    YCoord[static_cast<std::size_t>(i)]->setEnabled(true);
     preview->drawpointposition(i, group.loc(point, 1), group.loc(point, 2), at.xoffset, at.depth,
                                Draw[static_cast<std::size_t>(i)]->value() != 0, &sprite);
-  }
-}
-
-void CreatureGraphicInfoEditor::hidepositions() {
-  const ui::GuardScope guard(subchange);
-  for (std::size_t i = 0; i < 5; ++i) {
-    for (QWidget* marker : std::initializer_list<QWidget*>{preview->GLocPointer[i], preview->GSelectBox[i],
-                                                           preview->GLocRect[i]})
-      marker->hide();
-    for (ui::TextBox* box : {XCoord[i], YCoord[i]}) {
-      box->clear();
-      box->setEnabled(false);
-    }
   }
 }
 

@@ -50,14 +50,8 @@ DecorationPlacementEditor::DecorationPlacementEditor(DecorationKind decorationki
   CGGroupList->setcolumnwidths("15 pt;78 pt");
   CGDecorationList->setcolumnwidths("15 pt;174 pt");
 
-  boxes = makeplacementboxes(*this, coordinatesleft, coordinatesleft, 288, 370);
-  bindplacementboxes(*preview, subchange, boxes, [this] { return working(); });
-  X1Coord = boxes.X1Coord;
-  Y1Coord = boxes.Y1Coord;
-  X2Coord = boxes.X2Coord;
-  Y2Coord = boxes.Y2Coord;
-  GWidth = boxes.GWidth;
-  GHeight = boxes.GHeight;
+  static_cast<PlacementBoxes&>(*this) = makeplacementboxes(*this, coordinatesleft, coordinatesleft, 288, 370);
+  bindplacementboxes(*preview, subchange, *this, [this] { return working(); });
 
   addokcancel(8, 494, 530, 62, 25);
   PaletteInfo = new ui::CommandButton(this, "PaletteInfo", "Edit Palette");
@@ -115,14 +109,14 @@ void DecorationPlacementEditor::selectgroup(std::int16_t n) {
   selectedgroup = n;
   // A stored group without a row selects none.
   CGGroupList->setlistindex(n - 1);
-  showplacement(boxes, working());
+  showplacement(*this, working());
   update();
 }
 
 void DecorationPlacementEditor::selectlocation(std::int16_t n) {
   selectedlocation = n;
   CGLocationList->setlistindex(n - 1);
-  showplacement(boxes, working());
+  showplacement(*this, working());
   update();
 }
 
@@ -147,7 +141,7 @@ void DecorationPlacementEditor::update() {
 
 void DecorationPlacementEditor::drawplacement() {
   const tables::decorationinfo& placement = *working();
-  showcorners(boxes, subchange, placement);
+  showcorners(*this, subchange, placement);
   // A reversed placement is drawn one viewport pixel beyond its first corner.
   const int x1 = placement.x1;
   const int y1 = placement.y1;

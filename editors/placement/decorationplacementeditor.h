@@ -41,7 +41,7 @@ struct DecorationKind {
 // selecting a decoration shows its group's placement, and a group click
 // assigns the current decoration to that group. Placements and group numbers
 // are edited in a working copy that Ok writes back into item 558.
-class DecorationPlacementEditor : public TableEditor, public CustomPaletteOpener {
+class DecorationPlacementEditor : public TableEditor, public CustomPaletteOpener, public PlacementBoxes {
   Q_OBJECT
 
 public:
@@ -66,12 +66,6 @@ public:
   ui::ListBox* CGLocationList = nullptr;
   ui::ListBox* CGGroupList = nullptr;
   ui::ListBox* CGDecorationList = nullptr;
-  ui::TextBox* X1Coord = nullptr;
-  ui::TextBox* Y1Coord = nullptr;
-  ui::TextBox* X2Coord = nullptr;
-  ui::TextBox* Y2Coord = nullptr;
-  ui::TextBox* GWidth = nullptr;
-  ui::TextBox* GHeight = nullptr;
   ui::CommandButton* PaletteInfo = nullptr;
   placementpreview* preview = nullptr;
 
@@ -108,7 +102,6 @@ private:
   void CGDecorationList_Click();
   void CGGroupList_Click();
 
-  PlacementBoxes boxes;
   std::vector<tables::decorationinfo> placements;
   std::vector<std::uint8_t> groups;
 };

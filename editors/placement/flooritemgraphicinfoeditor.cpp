@@ -3,15 +3,13 @@
 #include "core/graphics.h"
 #include "editors/graphicinfo/recordcontrols.h"
 #include "editors/itemgraphicnames.h"
+#include "editors/placement/pointrows.h"
 #include "editors/placement/walllayer.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
-#include "platform/ui/shape.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
 
@@ -28,7 +26,8 @@ constexpr const char* locationnames[FloorItemGraphicInfoEditor::locations] = {
     "D3 Center", "D3 Left",   "D3 Right", "D2 Center", "D2 Left",
     "D2 Right",  "D1 Center", "D1 Left",  "D1 Right",  "D0 Center"};
 constexpr const char* groupnames[FloorItemGraphicInfoEditor::groups] = {"Group 0", "Group 1", "Group 2"};
-constexpr const char* positionlabels[5] = {"Far Left:", "Far Right:", "Near Right:", "Near Left:", "Niche:"};
+constexpr std::array<const char*, 5> positionlabels = {
+    "Far Left:", "Far Right:", "Near Right:", "Near Left:", "Niche:"};
 constexpr int niche = 4;
 
 // The wall with the niche at each depth: its rectangles, then the wall
@@ -52,10 +51,6 @@ ViewDepth depthof(std::int16_t location) {
   return depths[std::clamp<std::int16_t>(location, 1, FloorItemGraphicInfoEditor::locations) - 1];
 }
 
-QString indexed(const char* name, int i) {
-  return QString::fromLatin1("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 const tables::itemgraphicinfo& iteminfo(std::int16_t item) {
   return tables::gametables().f558.itemgraphicinfo(std::clamp<std::int16_t>(item, 1, 85));
 }
@@ -64,26 +59,16 @@ const tables::itemgraphicinfo& iteminfo(std::int16_t item) {
 
 FloorItemGraphicInfoEditor::FloorItemGraphicInfoEditor()
     : TableEditor("FloorItemGraphicInfoEditor", "Floor Item Graphic Info", 662, 458) {
-  placementpreview::Boxes x{}, y{};
-  for (int i = 0; i < 5; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    const int top = 308 + 24 * i;
-    (new ui::Label(this, indexed("PositionLabel", i), positionlabels[i], ui::Align::right))
-        ->setGeometry(244, top + 3, 74, 17);
-    XCoord[at] = x[at] =
-        labelledbox(this, indexed("XCoord", i).toLatin1().constData(), "X:", 322, 340, top, 41);
-    YCoord[at] = y[at] =
-        labelledbox(this, indexed("YCoord", i).toLatin1().constData(), "Y:", 386, 404, top, 41);
-    Draw[at] = new ui::CheckBox(this, indexed("Draw", i), "Draw");
-    Draw[at]->setGeometry(452, top + 1, 60, 18);
-  }
+  const PointRows rows = makepointrows(*this, positionlabels);
+  XCoord = rows.XCoord;
+  YCoord = rows.YCoord;
+  Draw = rows.Draw;
   resetdrawflags();
   for (ui::CheckBox* box : Draw)
     connect(box, &ui::CheckBox::Click, this, [this] { update(); });
   preview = new placementpreview(
-      *this, subchange, [this] { update(); }, [this] { return workinggroup(); }, x, y);
+      *this, subchange, [this] { update(); }, [this] { return workinggroup(); }, XCoord, YCoord);
   preview->Graphic->move(8, 8);
-  (new ui::Label(this, "CoordinatesLabel", "Coordinates:"))->setGeometry(248, 288, 90, 17);
 
   CGItemList = new ui::ListBox(this, "CGItemList", 2);
   CGItemList->setGeometry(464, 8, 190, 272);
@@ -169,7 +154,7 @@ void FloorItemGraphicInfoEditor::update() {
   if (tables::drawlocgroup* group = workinggroup())
     showpositions(*group);
   else
-    hidepositions();
+    hidepointpositions(*preview, subchange, XCoord, YCoord);
   preview->refresh();
 }
 
@@ -203,6 +188,7 @@ void FloorItemGraphicInfoEditor::drawniche() {
 void FloorItemGraphicInfoEditor::showpositions(const tables::drawlocgroup& group) {
   const tables::itemgraphicinfo& info = iteminfo(selecteditem);
   const ViewDepth depth = depthof(selectedlocation);
+  showpointboxes(XCoord, YCoord);
   for (int i = 0; i < 5; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const bool nichepicture = i == niche && info.b4_nicheview() == 1;
@@ -210,23 +196,8 @@ void FloorItemGraphicInfoEditor::showpositions(const tables::drawlocgroup& group
     const PlacementSprite sprite{selectedimage + (nichepicture ? 1 : 0), 2 * info.width, info.height,
                                  seethrough, mirrored};
     const auto point = static_cast<std::int16_t>(i + 1);
-    XCoord[at]->setEnabled(true);
-    YCoord[at]->setEnabled(true);
     preview->drawpointposition(i, group.loc(point, 1), group.loc(point, 2), 0, depth, Draw[at]->value() != 0,
                                &sprite);
-  }
-}
-
-void FloorItemGraphicInfoEditor::hidepositions() {
-  const ui::GuardScope guard(subchange);
-  for (std::size_t i = 0; i < 5; ++i) {
-    for (QWidget* marker : std::initializer_list<QWidget*>{preview->GLocPointer[i], preview->GSelectBox[i],
-                                                           preview->GLocRect[i]})
-      marker->hide();
-    for (ui::TextBox* box : {XCoord[i], YCoord[i]}) {
-      box->clear();
-      box->setEnabled(false);
-    }
   }
 }
 

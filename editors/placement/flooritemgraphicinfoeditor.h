@@ -68,7 +68,6 @@ private:
   tables::drawlocgroup* workinggroup();
   void drawniche();
   void showpositions(const tables::drawlocgroup& group);
-  void hidepositions();
   // Draw(0) to Draw(3) checked, Draw(4) (the niche) not.
   void resetdrawflags();
 

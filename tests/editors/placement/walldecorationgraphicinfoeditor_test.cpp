@@ -70,6 +70,9 @@ TEST_F(WallDecorationTest, OpensOnDecoration1InItsGroupAtD3LeftHallWithItsSidePi
   EXPECT_EQ(rowname(editor.CGLocationList), "D3 Left Hall");
   EXPECT_EQ(editor.X1Coord->text(), " 10");
   EXPECT_EQ(editor.Y2Coord->text(), " 29");
+  EXPECT_GT(editor.GWidth->y(),
+            editor.Y2Coord->y() + editor.Y2Coord->height()); // the sizes below the corners
+  EXPECT_GT(editor.GHeight->y(), editor.GWidth->y());
   EXPECT_EQ(editor.selectedimage, 121);
   EXPECT_EQ(wallsdrawn(editor), (std::vector<std::int16_t>{107, 108, 110, 111, 113, 114, 116, 117}));
   EXPECT_EQ(at(editor, 20, 40), maincolour(2)); // unmirrored: colour 5 on the left
