@@ -18,11 +18,16 @@ ui::TextBox* labelledbox(QWidget* parent, const char* name, const char* caption,
 }
 
 void fillrecordlist(ui::ListBox& list, std::span<const char* const> names) {
+  fillrecordlist(list, static_cast<int>(names.size()),
+                 [names](int k) { return QString::fromLatin1(names[static_cast<std::size_t>(k)]); });
+}
+
+void fillrecordlist(ui::ListBox& list, int count, const std::function<QString(int)>& name) {
   list.clearlist();
-  for (std::size_t k = 0; k < names.size(); ++k) {
+  for (int k = 0; k < count; ++k) {
     const int row = list.additem();
     list.setcell(row, 0, QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
-    list.setcell(row, 1, QString::fromLatin1(names[k]));
+    list.setcell(row, 1, name(k));
   }
 }
 

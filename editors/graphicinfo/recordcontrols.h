@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 
+class QString;
 class QWidget;
 
 namespace ui {
@@ -23,6 +24,8 @@ ui::TextBox* labelledbox(QWidget* parent, const char* name, const char* caption,
 // The record list of a graphic-info editor: row k holds k as two digits and
 // the k-th name, and stands for record k + 1.
 void fillrecordlist(ui::ListBox& list, std::span<const char* const> names);
+// The same for count rows, the k-th name given by name(k).
+void fillrecordlist(ui::ListBox& list, int count, const std::function<QString(int)>& name);
 
 // A click on the list shows record row + 1 through select, under the guard.
 void bindrecordlist(ui::ListBox& list, bool& guard, std::function<void(std::int16_t)> select);

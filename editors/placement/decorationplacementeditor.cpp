@@ -1,14 +1,11 @@
 #include "editors/placement/decorationplacementeditor.h"
 
 #include "core/graphics.h"
-#include "core/numbertext.h"
 #include "editors/graphicinfo/recordcontrols.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
-#include "platform/ui/shape.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
 
@@ -25,9 +22,6 @@ namespace {
 constexpr int clientwidth = 600;
 constexpr int clientheight = 562;
 constexpr int coordinatesleft = 448;
-
-constexpr const char* groupnames[8] = {"Group 0", "Group 1", "Group 2", "Group 3",
-                                       "Group 4", "Group 5", "Group 6", "Group 7"};
 
 } // namespace
 
@@ -84,7 +78,7 @@ tables::decorationinfo* DecorationPlacementEditor::working() {
 }
 
 void DecorationPlacementEditor::init() {
-  fillrecordlist(*CGGroupList, std::span(groupnames).first(static_cast<std::size_t>(kind.groups)));
+  fillrecordlist(*CGGroupList, std::span(placementgroupnames).first(static_cast<std::size_t>(kind.groups)));
   fillrecordlist(*CGLocationList, kind.locations);
   for (std::int16_t g = 1; g <= kind.groups; ++g)
     for (std::int16_t l = 1; l <= static_cast<std::int16_t>(kind.locations.size()); ++l)
@@ -94,12 +88,7 @@ void DecorationPlacementEditor::init() {
   initextra();
 
   const ui::GuardScope guard(subchange);
-  CGDecorationList->clearlist();
-  for (std::int32_t d = 1; d <= kind.decorations; ++d) {
-    const int row = CGDecorationList->additem();
-    CGDecorationList->setcell(row, 0, QString::fromStdString(core::zeropad(d - 1, 2)));
-    CGDecorationList->setcell(row, 1, decorationname(d));
-  }
+  fillrecordlist(*CGDecorationList, kind.decorations, [this](int k) { return decorationname(k + 1); });
   selectedlocation = 1;
   selectdecoration(1);
   selectlocation(1);
@@ -142,38 +131,17 @@ void DecorationPlacementEditor::update() {
 void DecorationPlacementEditor::drawplacement() {
   const tables::decorationinfo& placement = *working();
   showcorners(*this, subchange, placement);
-  // A reversed placement is drawn one viewport pixel beyond its first corner.
-  const int x1 = placement.x1;
-  const int y1 = placement.y1;
-  const int y2 = placement.y2 < y1 ? y1 + 1 : placement.y2;
-  const int x2 = placement.x2 < x1 ? x1 + 1 : placement.x2;
-  const QPoint corner = origin();
-  const int X = 2 * x1 + 2 * corner.x();
-  const int Y = 2 * y1 + 2 * corner.y();
-  const int W = 2 * x2 - 2 * x1 + 2;
-  const int H = 2 * y2 - 2 * y1 + 2;
-  if (kind.outline) {
-    preview->GLocRect[0]->setrect(X, Y, W, H);
-    preview->GLocRect[0]->show();
-  }
-  preview->placemarker(0, X - kind.markeroffset, Y - kind.markeroffset);
-  preview->GSelectBox[0]->show();
-  preview->GLocPointer[0]->show();
+  const QRect at = placementpreview::placementrect(placement, origin());
+  preview->markplacement(at, kind.markeroffset, kind.outline);
   if (CGDecorationList->listindex() < 0)
     return;
   bool mirrored = false;
   selectedimage = picture(mirrored);
-  core::graphics& graphics = core::thegraphics();
-  graphics.setmirrored(mirrored ? 1 : 0);
-  graphics.stretchtransparentbmp(preview->hDC(), selectedimage, X, Y, W, H, 0, 0, kind.TransparentPixel);
-  graphics.setmirrored(0);
+  preview->drawpicture(selectedimage, at, mirrored, kind.TransparentPixel);
 }
 
 void DecorationPlacementEditor::hideplacement() {
-  for (QWidget* marker : std::initializer_list<QWidget*>{preview->GLocPointer[0], preview->GSelectBox[0]})
-    marker->hide();
-  if (kind.outline)
-    preview->GLocRect[0]->hide();
+  preview->hidemark(kind.outline);
 }
 
 void DecorationPlacementEditor::CGDecorationList_Click() {

@@ -1,18 +1,17 @@
 #include "editors/placement/floordecorationgraphicinfoeditor.h"
 
-#include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "editors/graphicinfo/recordcontrols.h"
 #include "editors/numericbox.h"
 #include "editors/placement/placementboxes.h"
-#include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
-#include "platform/ui/shape.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
+
+#include <span>
 
 namespace editors {
 
@@ -21,7 +20,6 @@ namespace {
 constexpr const char* locationnames[FloorDecorationGraphicInfoEditor::locations] = {
     "D3 Left",  "D3 Center", "D3 Right",  "D2 Left", "D2 Center",
     "D2 Right", "D1 Left",   "D1 Center", "D1 Right"};
-constexpr const char* groupnames[] = {"Group 0", "Group 1", "Group 2"};
 
 // The first picture of decoration 1; each decoration has six.
 constexpr int firstimage = 241;
@@ -79,7 +77,7 @@ tables::decorationinfo* FloorDecorationGraphicInfoEditor::workingplacement() {
 
 void FloorDecorationGraphicInfoEditor::init() {
   preview->setguidelines();
-  fillrecordlist(*CGGroupList, groupnames);
+  fillrecordlist(*CGGroupList, std::span(placementgroupnames).first(3));
   CGLocationList->clearlist();
   for (int l = 1; l <= locations; ++l) {
     const int row = CGLocationList->additem();
@@ -103,13 +101,10 @@ void FloorDecorationGraphicInfoEditor::init() {
     selectgroup(1);
     selectlocation(1);
   }
-  CGDecorationList->clearlist();
   const core::mapfile& map = core::themapfile();
-  for (int d = 1; d <= decorations; ++d) {
-    const int row = CGDecorationList->additem();
-    CGDecorationList->setcell(row, 0, QString::fromStdString(core::zeropad(d - 1, 2)));
-    CGDecorationList->setcell(row, 1, QString::fromStdString(map.getname(240 + imagesperdecoration * d)));
-  }
+  fillrecordlist(*CGDecorationList, decorations, [&map](int k) {
+    return QString::fromStdString(map.getname(240 + imagesperdecoration * (k + 1)));
+  });
   // With the guard clear the list's click selects decoration 1 and its group.
   CGDecorationList->setlistindex(0);
   update();
@@ -145,33 +140,16 @@ void FloorDecorationGraphicInfoEditor::update() {
   selectedimage = static_cast<std::int16_t>(firstimage + imagesperdecoration * (selecteddecoration - 1) +
                                             decorationoffsets(selectedlocation));
   const tables::decorationinfo* placement = workingplacement();
-  const bool shown = placement != nullptr;
-  preview->GSelectBox[0]->setVisible(shown);
-  preview->GLocPointer[0]->setVisible(shown);
-  preview->GLocRect[0]->setVisible(shown);
   if (!placement) {
+    preview->hidemark(true);
     preview->refresh();
     return;
   }
   showcorners(*this, subchange, *placement);
-  // A reversed rectangle is drawn one viewport pixel beyond its first corner.
-  const int x1 = placement->x1;
-  const int y1 = placement->y1;
-  const int x2 = placement->x2 < x1 ? x1 + 1 : placement->x2;
-  const int y2 = placement->y2 < y1 ? y1 + 1 : placement->y2;
-  const int X1 = 2 * x1;
-  const int Y1 = 2 * y1;
-  const int width = 2 * x2 - X1 + 2;
-  const int height = 2 * y2 - Y1 + 2;
-  preview->placemarker(0, X1 - markeroffset, Y1 - markeroffset);
-  preview->GLocRect[0]->setrect(X1, Y1, width, height);
-  if (CGDecorationList->listindex() >= 0) {
-    core::graphics& graphics = core::thegraphics();
-    graphics.setmirrored(mirroredat(selectedlocation) ? 1 : 0);
-    graphics.stretchtransparentbmp(preview->hDC(), selectedimage, X1, Y1, width, height, 0, 0,
-                                   transparentcolour);
-    graphics.setmirrored(0);
-  }
+  const QRect at = placementpreview::placementrect(*placement);
+  preview->markplacement(at, markeroffset, true);
+  if (CGDecorationList->listindex() >= 0)
+    preview->drawpicture(selectedimage, at, mirroredat(selectedlocation), transparentcolour);
   preview->refresh();
 }
 

@@ -205,6 +205,40 @@ void placementpreview::placemarker(int i, int left, int top) {
     GLocPointer[at]->move(left, top);
 }
 
+QRect placementpreview::placementrect(const tables::decorationinfo& placement, QPoint origin) {
+  const int x1 = placement.x1;
+  const int y1 = placement.y1;
+  const int x2 = placement.x2 < x1 ? x1 + 1 : placement.x2;
+  const int y2 = placement.y2 < y1 ? y1 + 1 : placement.y2;
+  return {2 * x1 + 2 * origin.x(), 2 * y1 + 2 * origin.y(), 2 * x2 - 2 * x1 + 2, 2 * y2 - 2 * y1 + 2};
+}
+
+void placementpreview::markplacement(QRect at, int markeroffset, bool outlined) {
+  if (outlined) {
+    GLocRect[0]->setrect(at.x(), at.y(), at.width(), at.height());
+    GLocRect[0]->show();
+  }
+  placemarker(0, at.x() - markeroffset, at.y() - markeroffset);
+  GSelectBox[0]->show();
+  GLocPointer[0]->show();
+}
+
+void placementpreview::hidemark(bool outlined) {
+  GLocPointer[0]->hide();
+  GSelectBox[0]->hide();
+  if (outlined)
+    GLocRect[0]->hide();
+}
+
+void placementpreview::drawpicture(std::int32_t picture, QRect at, bool mirrored,
+                                   std::int32_t TransparentPixel) {
+  core::graphics& graphics = core::thegraphics();
+  graphics.setmirrored(mirrored ? 1 : 0);
+  graphics.stretchtransparentbmp(hDC(), picture, at.x(), at.y(), at.width(), at.height(), 0, 0,
+                                 TransparentPixel);
+  graphics.setmirrored(0);
+}
+
 void placementpreview::refresh() {
   Graphic->update();
 }

@@ -4,6 +4,8 @@
 #include "platform/gdi/gdi.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -26,6 +28,10 @@ class TextBox;
 } // namespace ui
 
 namespace editors {
+
+// The rows of a placement window's group list.
+inline constexpr const char* placementgroupnames[8] = {"Group 0", "Group 1", "Group 2", "Group 3",
+                                                       "Group 4", "Group 5", "Group 6", "Group 7"};
 
 // Depth of a view location, farthest first.
 enum class ViewDepth { D3, D2, D1, D0 };
@@ -124,6 +130,15 @@ public:
   // Selection box i with its top-left at (left, top), and the handle too
   // unless a drag step is being applied.
   void placemarker(int i, int left, int top);
+  // The canvas rectangle of a placement counted from viewport point origin;
+  // a reversed placement is drawn one viewport pixel beyond its first corner.
+  static QRect placementrect(const tables::decorationinfo& placement, QPoint origin = {});
+  // Marks rectangle at: selection box and handle markeroffset up and left of
+  // its corner, and the red outline when outlined; hidemark takes them away.
+  void markplacement(QRect at, int markeroffset, bool outlined);
+  void hidemark(bool outlined);
+  // Stretches picture transparently into at, mirrored when asked.
+  void drawpicture(std::int32_t picture, QRect at, bool mirrored, std::int32_t TransparentPixel);
   // Repaints the canvas; the end of every redraw.
   void refresh();
 
