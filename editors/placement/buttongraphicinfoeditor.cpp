@@ -27,13 +27,6 @@ constexpr int markeroffset = 16;
 
 // At "D3 Right" the D3 walls and the door to the right.
 constexpr wallstep d3rightwalls[] = {{107}, {106}, {104}, {61, 0, true}};
-// At the centre locations every depth's side walls, with the door frame and
-// door of the selected depth between them.
-constexpr wallstep centrewalls[] = {{107},         {108},         {102, 2}, {103, 2}, {71, 2, true},
-                                    {110},         {111},         {100, 3}, {101, 3}, {95, 3},
-                                    {41, 3, true}, {113},         {114},    {98, 4},  {99, 4},
-                                    {92, 4},       {11, 4, true}, {116},    {117}};
-
 } // namespace
 
 ButtonGraphicInfoEditor::ButtonGraphicInfoEditor()
@@ -101,7 +94,9 @@ void ButtonGraphicInfoEditor::update() {
   if (selectedlocation == 1)
     drawwalllayer(preview->hDC(), d3rightwalls, selectedlocation, doorpicture());
   else
-    drawwalllayer(preview->hDC(), centrewalls, selectedlocation, doorpicture());
+    // Locations 2 to 4 are the centre ones, D3 to D1.
+    drawwalllayer(preview->hDC(), centredoorwalls, static_cast<std::int16_t>(selectedlocation - 1),
+                  doorpicture());
   const tables::decorationinfo* placement = workingplacement();
   if (!placement) {
     preview->refresh();

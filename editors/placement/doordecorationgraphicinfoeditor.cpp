@@ -18,12 +18,6 @@ namespace {
 // The closed door of each location (D3, D2, D1).
 constexpr std::int16_t closeddoors[3] = {71, 41, 11};
 
-// Every depth's side walls, with the frame and closed door of the selected location between them.
-constexpr wallstep doorwalls[] = {{107},         {108},         {102, 1}, {103, 1}, {71, 1, true},
-                                  {110},         {111},         {100, 2}, {101, 2}, {95, 2},
-                                  {41, 2, true}, {113},         {114},    {98, 3},  {99, 3},
-                                  {92, 3},       {11, 3, true}, {116},    {117}};
-
 constexpr int firstdecorationpicture = 302;
 
 std::int16_t clampedlocation(std::int16_t location) {
@@ -75,7 +69,7 @@ void DoorDecorationGraphicInfoEditor::drawwalls() {
   // Each kind has its D3, D2 and D1 door in a row.
   const std::int32_t door =
       107 + 3 * (std::clamp(selecteddoor, 1, 4) - 1) + clampedlocation(selectedlocation);
-  drawwalllayer(preview->hDC(), doorwalls, selectedlocation, door);
+  drawwalllayer(preview->hDC(), centredoorwalls, selectedlocation, door);
 }
 
 ViewDepth DoorDecorationGraphicInfoEditor::depth() const {
