@@ -3,6 +3,7 @@
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
+#include "editors/graphicinfo/emptyview.h"
 #include "editors/graphicinfo/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/guard.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr COLORREF white = RGB(255, 255, 255);
 constexpr COLORREF red = RGB(255, 0, 0);
 constexpr int outlinewidth = 2;
-
-// The empty dungeon view: its ceiling and its floor, at twice the game's scale.
-constexpr int ceilingitem = 76;
-constexpr int flooritem = 75;
-constexpr int floortop = 132;
 
 } // namespace
 
@@ -117,11 +113,7 @@ void GraphicRectInfoEditor::init() {
 
 // The view pane is painted here only: the outlines move over it.
 void GraphicRectInfoEditor::paintview() {
-  core::graphics& store = core::thegraphics();
-  const HDC view = GraphicB->hDC();
-  store.fill(view, 0, 0, GraphicB->scalewidth(), GraphicB->scaleheight(), 0);
-  store.stretchbmpby(view, ceilingitem, 0, 0, 0, 0, 200, 200);
-  store.stretchbmpby(view, flooritem, 0, floortop, 0, 0, 200, 200);
+  drawemptyview(GraphicB->hDC(), GraphicB->scalewidth(), GraphicB->scaleheight());
   GraphicB->QWidget::update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/graphics.h"
 #include "core/rounding.h"
+#include "editors/graphicinfo/emptyview.h"
 #include "editors/numericbox.h"
 #include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
@@ -24,9 +25,6 @@ constexpr COLORREF handlered = RGB(255, 0, 0);
 constexpr COLORREF selectyellow = RGB(255, 255, 0);
 constexpr COLORREF guidecyan = RGB(128, 255, 255);
 constexpr int outlinewidth = 2;
-constexpr int floorrow = 132;
-constexpr int ceilingitem = 76;
-constexpr int flooritem = 75;
 
 QString indexed(const char* name, int i) {
   return QString::fromLatin1("%1(%2)").arg(QLatin1String(name)).arg(i);
@@ -128,9 +126,7 @@ HDC placementpreview::hDC() const {
 void placementpreview::drawbackground() {
   core::graphics& graphics = core::thegraphics();
   graphics.curPalette = graphics.gPALETTE_MAIN;
-  graphics.fill(hDC(), 0, 0, canvaswidth, canvasheight, 0);
-  graphics.stretchbmpby(hDC(), ceilingitem, 0, 0, 0, 0, 200, 200);
-  graphics.stretchbmpby(hDC(), flooritem, 0, floorrow, 0, 0, 200, 200);
+  drawemptyview(hDC(), canvaswidth, canvasheight);
 }
 
 void placementpreview::setguidelines() {
