@@ -13,6 +13,7 @@
 #include "tables/gametables.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace editors {
@@ -31,7 +32,6 @@ constexpr CreatureLocation locations[11] = {
     {ViewDepth::D3, 0, 3},    {ViewDepth::D3, -100, 3}, {ViewDepth::D3, 100, 3}, {ViewDepth::D2, 0, 2},
     {ViewDepth::D2, -100, 2}, {ViewDepth::D2, 100, 2},  {ViewDepth::D1, 0, 1},   {ViewDepth::D1, -100, 1},
     {ViewDepth::D1, 100, 1},  {ViewDepth::D0, -100, 1}, {ViewDepth::D0, 100, 1}};
-constexpr const char* groupnames[3] = {"Group 0", "Group 1", "Group 2"};
 
 constexpr std::array<const char*, 5> pointlabels = {
     "Far Left:", "Far Right:", "Near Right:", "Near Left:", "Center:"};
@@ -92,12 +92,18 @@ CreatureGraphicInfoEditor::CreatureGraphicInfoEditor()
   PaletteInfo->setGeometry(520, 392, 134, 25);
   addokcancel(520, 592, 425, 62, 25);
 
-  connect(CGMonsterList, &ui::ListBox::Click, this,
-          [this] { listclick(CGMonsterList, &CreatureGraphicInfoEditor::selectmonster); });
-  connect(CGGroupList, &ui::ListBox::Click, this,
-          [this] { listclick(CGGroupList, &CreatureGraphicInfoEditor::selectgroup); });
-  connect(CGLocationList, &ui::ListBox::Click, this,
-          [this] { listclick(CGLocationList, &CreatureGraphicInfoEditor::selectlocation); });
+  bindrecordlist(*CGMonsterList, subchange, [this](std::int16_t n) {
+    selectmonster(n);
+    update();
+  });
+  bindrecordlist(*CGGroupList, subchange, [this](std::int16_t n) {
+    selectgroup(n);
+    update();
+  });
+  bindrecordlist(*CGLocationList, subchange, [this](std::int16_t n) {
+    selectlocation(n);
+    update();
+  });
   connect(CGViewList, &ui::ListBox::Click, this, &CreatureGraphicInfoEditor::CGViewList_Click);
   connect(PaletteInfo, &ui::CommandButton::Click, this,
           [this] { opencustompaletteeditor(*this, *this, DistanceKind::creature); });
@@ -118,7 +124,7 @@ void CreatureGraphicInfoEditor::init() {
   preview->refresh();
   preview->setguidelines();
 
-  fillrecordlist(*CGGroupList, groupnames);
+  fillrecordlist(*CGGroupList, std::span(placementgroupnames).first(3));
   fillrecordlist(*CGLocationList, locationnames);
   fillrecordlist(*CGMonsterList, creaturenames);
   CGViewList->clearlist();
@@ -223,15 +229,6 @@ void CreatureGraphicInfoEditor::showpositions(const tables::drawlocgroup& group)
     preview->drawpointposition(i, group.loc(point, 1), group.loc(point, 2), at.xoffset, at.depth,
                                Draw[static_cast<std::size_t>(i)]->value() != 0, &sprite);
   }
-}
-
-void CreatureGraphicInfoEditor::listclick(ui::ListBox* list,
-                                          void (CreatureGraphicInfoEditor::*select)(std::int16_t)) {
-  const ui::GuardScope guard(subchange);
-  if (!guard)
-    return;
-  (this->*select)(static_cast<std::int16_t>(list->listindex() + 1));
-  update();
 }
 
 void CreatureGraphicInfoEditor::CGViewList_Click() {

@@ -69,7 +69,6 @@ private:
   // monster whose stored group has no row (3 to 15).
   tables::drawlocgroup* workinggroup();
   void showpositions(const tables::drawlocgroup& group);
-  void listclick(ui::ListBox* list, void (CreatureGraphicInfoEditor::*select)(std::int16_t));
   void CGViewList_Click();
 
   std::array<std::array<tables::drawlocgroup, 11>, 3> creaturegroups{};

@@ -25,7 +25,6 @@ namespace {
 constexpr const char* locationnames[FloorItemGraphicInfoEditor::locations] = {
     "D3 Center", "D3 Left",   "D3 Right", "D2 Center", "D2 Left",
     "D2 Right",  "D1 Center", "D1 Left",  "D1 Right",  "D0 Center"};
-constexpr const char* groupnames[FloorItemGraphicInfoEditor::groups] = {"Group 0", "Group 1", "Group 2"};
 constexpr std::array<const char*, 5> positionlabels = {
     "Far Left:", "Far Right:", "Near Right:", "Near Left:", "Niche:"};
 constexpr int niche = 4;
@@ -111,7 +110,7 @@ void FloorItemGraphicInfoEditor::init() {
   preview->refresh();
   preview->setguidelines();
   fillrecordlist(*CGItemList, itemgraphicnames);
-  fillrecordlist(*CGGroupList, groupnames);
+  fillrecordlist(*CGGroupList, std::span(placementgroupnames).first(groups));
   fillrecordlist(*CGLocationList, locationnames);
   const tables::file558& live = tables::gametables().f558;
   for (std::int16_t g = 1; g <= groups; ++g)
