@@ -1,14 +1,11 @@
 #include "editors/placement/buttongraphicinfoeditor.h"
 
-#include "core/graphics.h"
 #include "editors/doorkinds.h"
 #include "editors/graphicinfo/recordcontrols.h"
 #include "editors/placement/walllayer.h"
-#include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
-#include "platform/ui/shape.h"
 #include "tables/gametables.h"
 
 #include <algorithm>
@@ -105,14 +102,12 @@ void ButtonGraphicInfoEditor::update() {
   showcorners(*this, subchange, *placement);
   const int X1 = 2 * placement->x1;
   const int Y1 = 2 * placement->y1;
-  preview->placemarker(0, X1 - markeroffset, Y1 - markeroffset);
-  preview->GSelectBox[0]->show();
-  preview->GLocPointer[0]->show();
   // A reversed rectangle is drawn one canvas pixel beyond its first corner.
   const int Y2 = 2 * placement->y2 < Y1 ? Y1 + 1 : 2 * placement->y2;
   const int X2 = 2 * placement->x2 < X1 ? X1 + 1 : 2 * placement->x2;
-  core::thegraphics().stretchtransparentbmp(preview->hDC(), buttonpicture, X1, Y1, X2 - X1 + 2, Y2 - Y1 + 2,
-                                            0, 0, transparentcolour);
+  const QRect at(X1, Y1, X2 - X1 + 2, Y2 - Y1 + 2);
+  preview->markplacement(at, markeroffset, false);
+  preview->drawpicture(buttonpicture, at, false, transparentcolour);
   preview->refresh();
 }
 
