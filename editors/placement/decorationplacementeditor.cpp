@@ -177,11 +177,4 @@ void DecorationPlacementEditor::confirm() {
   tables::gametables().f558.update();
 }
 
-void DecorationPlacementEditor::hideEvent(QHideEvent* event) {
-  // Closed, the window keeps no drag that a later press would continue.
-  if (!event->spontaneous())
-    preview->tracking = false;
-  TableEditor::hideEvent(event);
-}
-
 } // namespace editors

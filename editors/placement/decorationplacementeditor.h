@@ -89,7 +89,6 @@ protected:
   virtual void initextra() {}
 
   void confirm() override;
-  void hideEvent(QHideEvent* event) override;
 
   const DecorationKind kind;
 

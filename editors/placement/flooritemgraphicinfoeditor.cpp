@@ -217,10 +217,8 @@ void FloorItemGraphicInfoEditor::confirm() {
 
 void FloorItemGraphicInfoEditor::hideEvent(QHideEvent* event) {
   // A closed window comes back with the four floor positions drawn and the niche not.
-  if (!event->spontaneous()) {
-    preview->tracking = false;
+  if (!event->spontaneous())
     resetdrawflags();
-  }
   TableEditor::hideEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,6 +92,7 @@ placementpreview::placementpreview(QWidget& window, bool& subchange, std::functi
 }
 
 void placementpreview::makecanvas(QWidget& window, int handles, bool withoutlines) {
+  window.installEventFilter(this);
   Graphic = new ui::PictureBox(&window, "Graphic");
   Graphic->setoutersize(canvaswidth, canvasheight);
   // The overlay covers the drawing area, so that its children stand in the
@@ -293,6 +295,12 @@ void placementpreview::rectanglemove(int x, int y) {
   placement->y2 = static_cast<std::uint8_t>(placement->y1 + savedh);
   update();
   subclickchange = false;
+}
+
+bool placementpreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parent())
+    tracking = false;
+  return QObject::eventFilter(watched, event);
 }
 
 void placementpreview::dragend() {

@@ -146,6 +146,10 @@ public:
   // through clampint 0..255, stores the byte and redraws, under the guard.
   void bindcoordinatebox(ui::TextBox& box, std::function<void(std::uint8_t)> store);
 
+protected:
+  // A window that closes keeps no drag that a later press would continue.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void makecanvas(QWidget& window, int handles, bool withoutlines);
   void pointdown(int index, Qt::MouseButton button);

@@ -329,6 +329,18 @@ TEST_F(PreviewTest, ACanvasPixelMovesAPointByHalfAUnitRoundedToEven) {
   }
 }
 
+TEST_F(PreviewTest, ClosingTheWindowEndsADragThatHadNoRelease) {
+  host->setpoint(0, 60, 50);
+  host->redraw();
+  QTest::mousePress(&host->handle(0), Qt::LeftButton, {}, QPoint(4, 4));
+  ASSERT_TRUE(host->preview->tracking);
+  host->hide();
+  EXPECT_FALSE(host->preview->tracking);
+  host->show();
+  QTest::mouseMove(&host->handle(0), QPoint(40, 40)); // no button held: nothing moves
+  EXPECT_EQ(host->x(0), 60);
+}
+
 TEST_F(PreviewTest, TheHandleStaysDuringADragAndSitsCentredAfterTheRelease) {
   host->xoffset = -10;
   host->setpoint(4, 60, 50); // canvas (100, 100)
