@@ -1,7 +1,7 @@
 #include "core/bmpexport.h"
 
+#include "core/bytefields.h"
 #include "core/failures.h"
-#include "core/graphics.h"
 
 #include <algorithm>
 
@@ -69,8 +69,8 @@ constexpr std::uint8_t special = 16;
 
 LenientPicture decodeimg1lenient(const ItemBytes& item, std::int32_t size) {
   LenientPicture picture;
-  picture.width = graphics::sread_word(item, 1);
-  picture.height = graphics::sread_word(item, 3);
+  picture.width = sread_word(item, 1);
+  picture.height = sread_word(item, 3);
   const std::uint64_t area =
       static_cast<std::uint64_t>(picture.width) * static_cast<std::uint64_t>(picture.height);
   if (area > maxarea)
@@ -140,32 +140,31 @@ ItemBytes bmpfile(const LenientPicture& picture, const std::array<std::int32_t, 
 
   ItemBytes out;
   out.reserve(static_cast<std::size_t>(headerbytes + imagesize));
-  graphics::write_word(out, 19778); // "BM"
-  graphics::write_long(out, headerbytes + imagesize);
-  graphics::write_word(out, 0);
-  graphics::write_word(out, 0);
-  graphics::write_long(out, headerbytes);
-  graphics::write_long(out, 40);
-  graphics::write_long(out, width);
-  graphics::write_long(out, height); // positive: bottom-up
-  graphics::write_word(out, 1);
-  graphics::write_word(out, 8);
-  graphics::write_long(out, 0);
-  graphics::write_long(out, imagesize);
-  graphics::write_long(out, 2835); // 72 dots per inch
-  graphics::write_long(out, 2835);
-  graphics::write_long(out, 256);
-  graphics::write_long(out, 256);
+  write_word(out, 19778); // "BM"
+  write_long(out, headerbytes + imagesize);
+  write_word(out, 0);
+  write_word(out, 0);
+  write_long(out, headerbytes);
+  write_long(out, 40);
+  write_long(out, width);
+  write_long(out, height); // positive: bottom-up
+  write_word(out, 1);
+  write_word(out, 8);
+  write_long(out, 0);
+  write_long(out, imagesize);
+  write_long(out, 2835); // 72 dots per inch
+  write_long(out, 2835);
+  write_long(out, 256);
+  write_long(out, 256);
   for (const std::int32_t colour : colours)
-    graphics::write_swaplong(out, colour & 0xFFFFFF); // the fourth byte is always 0
+    write_swaplong(out, colour & 0xFFFFFF); // the fourth byte is always 0
 
   for (std::int32_t line = height - 1; line >= 0; --line) {
     const std::size_t first = static_cast<std::size_t>(line) * static_cast<std::size_t>(width);
     for (std::int32_t c = 0; c < width; ++c)
-      graphics::write_byte(out,
-                           picture.pixels[first + static_cast<std::size_t>(mirrored ? width - 1 - c : c)]);
+      write_byte(out, picture.pixels[first + static_cast<std::size_t>(mirrored ? width - 1 - c : c)]);
     for (std::int32_t i = 0; i < pad; ++i)
-      graphics::write_byte(out, 0);
+      write_byte(out, 0);
   }
   return out;
 }

@@ -46,7 +46,7 @@ std::int64_t clamped(const std::string& text, std::int32_t min, std::int32_t max
   return static_cast<std::int64_t>(value);
 }
 
-void showclamped(ui::TextField& box, std::int64_t number) {
+void showclamped(TextField& box, std::int64_t number) {
   const std::string wanted = blankednumber(number);
   if (box.text() != wanted) {
     box.settext(wanted);
@@ -55,7 +55,7 @@ void showclamped(ui::TextField& box, std::int64_t number) {
 }
 } // namespace
 
-std::int16_t clampint(ui::TextField& box, std::int32_t min, std::int32_t max) {
+std::int16_t clampint(TextField& box, std::int32_t min, std::int32_t max) {
   // The result must fit 16 bits whatever range a caller passes.
   const std::int64_t number = clamped(box.text(), min, max);
   const auto result = static_cast<std::int16_t>(number < -32768 ? -32768 : number > 32767 ? 32767 : number);
@@ -65,7 +65,7 @@ std::int16_t clampint(ui::TextField& box, std::int32_t min, std::int32_t max) {
   return result;
 }
 
-std::int32_t clamplong(ui::TextField& box, std::int32_t min, std::int32_t max) {
+std::int32_t clamplong(TextField& box, std::int32_t min, std::int32_t max) {
   const auto result = static_cast<std::int32_t>(clamped(box.text(), min, max));
   showclamped(box, result);
   return result;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/textfield.h"
+#include "core/textfield.h"
 
 #include <cstdint>
 
@@ -11,10 +11,10 @@ namespace core {
 // the box does not show exactly that number's text (" 12", "-5") the text is
 // rewritten and the caret put at its end. A lone "-" is left alone when min is
 // negative, so that a negative number can be typed.
-std::int16_t clampint(ui::TextField& box, std::int32_t min, std::int32_t max);
+std::int16_t clampint(TextField& box, std::int32_t min, std::int32_t max);
 
 // As clampint for 32-bit numbers, without the lone "-" rule.
-std::int32_t clamplong(ui::TextField& box, std::int32_t min, std::int32_t max);
+std::int32_t clamplong(TextField& box, std::int32_t min, std::int32_t max);
 
 // The leading number of text as the clamps read it: blanks skipped, then an
 // optional sign, digits and an optional decimal point with digits.

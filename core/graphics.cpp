@@ -1,6 +1,7 @@
 #include "core/graphics.h"
 
 #include "core/bmpexport.h"
+#include "core/bytefields.h"
 #include "core/failures.h"
 #include "core/filebytes.h"
 #include "core/img1encoder.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr std::int32_t expecteditems = 563;
 constexpr std::int32_t maxitems = 32767;      // the progress bar counts in 16 bits
 constexpr std::int32_t lasttableitem = 561;   // items 556..561 must exist
-constexpr std::int32_t maxwordvalue = 65535;
 constexpr std::array<int, 5> tableitems = {556, 558, 559, 560, 561};
 
 // The file being opened, read in order: one read per field or body, so that
@@ -429,47 +429,6 @@ ItemBytes graphics::img1file(std::int32_t itemnum, std::int16_t mirrored) const 
     screen[static_cast<std::size_t>(c)] = colours.getpalette(curPalette, c);
   const LenientPicture picture = decodeimg1lenient(source.data, source.size);
   return bmpfile(picture, screen, mirrored > 0);
-}
-
-std::uint8_t graphics::sread_byte(const ItemBytes& data, std::int32_t offset) {
-  if (offset < 1 || static_cast<std::size_t>(offset) > data.size())
-    throw EndOfDataFailure();
-  return data[static_cast<std::size_t>(offset) - 1];
-}
-
-std::int32_t graphics::sread_word(const ItemBytes& data, std::int32_t offset) {
-  const std::int32_t high = sread_byte(data, offset);
-  return high * 256 + sread_byte(data, offset + 1);
-}
-
-void graphics::swrite_byte(ItemBytes& data, std::uint8_t val) { data.push_back(val); }
-
-void graphics::swrite_word(ItemBytes& data, std::int32_t val) { write_swapword(data, val); }
-
-void graphics::write_byte(ItemBytes& out, std::uint8_t val) { out.push_back(val); }
-
-void graphics::write_word(ItemBytes& out, std::int32_t val) {
-  out.push_back(static_cast<std::uint8_t>(val & 0xFF));
-  out.push_back(static_cast<std::uint8_t>((val >> 8) & 0xFF));
-}
-
-void graphics::write_swapword(ItemBytes& out, std::int32_t val) {
-  if (val < 0 || val > maxwordvalue)
-    throw RangeFailure("word out of range: " + std::to_string(val));
-  out.push_back(static_cast<std::uint8_t>(val >> 8));
-  out.push_back(static_cast<std::uint8_t>(val & 0xFF));
-}
-
-void graphics::write_long(ItemBytes& out, std::int32_t val) {
-  const auto bits = static_cast<std::uint32_t>(val);
-  for (int shift = 0; shift < 32; shift += 8)
-    out.push_back(static_cast<std::uint8_t>(bits >> shift));
-}
-
-void graphics::write_swaplong(ItemBytes& out, std::int32_t val) {
-  const auto bits = static_cast<std::uint32_t>(val);
-  for (int shift : {16, 8, 0, 24})
-    out.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
 graphics& thegraphics() {

@@ -196,20 +196,6 @@ public:
   // The BMP file gexport_img1 writes; throws the same decoding failures.
   ItemBytes img1file(std::int32_t itemnum, std::int16_t mirrored) const;
 
-  // Byte-string helpers; offsets are 1-based, reads past the end throw
-  // core::EndOfDataFailure, a word above 65535 throws core::RangeFailure.
-  static std::uint8_t sread_byte(const ItemBytes& data, std::int32_t offset);
-  static std::int32_t sread_word(const ItemBytes& data, std::int32_t offset);
-  static void swrite_byte(ItemBytes& data, std::uint8_t val);
-  static void swrite_word(ItemBytes& data, std::int32_t val);
-
-  // Writers of an output file's bytes (built in memory, written at once).
-  static void write_byte(ItemBytes& out, std::uint8_t val);
-  static void write_word(ItemBytes& out, std::int32_t val);      // little-endian 16
-  static void write_swapword(ItemBytes& out, std::int32_t val);  // big-endian 16, 0..65535
-  static void write_long(ItemBytes& out, std::int32_t val);      // little-endian 32
-  static void write_swaplong(ItemBytes& out, std::int32_t val);  // 0x00BBGGRR as B, G, R, 0
-
 private:
   struct Item {
     std::int32_t size = 0;           // expanded size

@@ -2,6 +2,7 @@
 // and the saved file opens again with every item's bytes and size the same.
 // Most inputs are edits of a valid file, so that opens get past the tables.
 #include "ORVEL_Addon_Tobble/lzwdecoder.h"
+#include "core/bytefields.h"
 #include "core/failures.h"
 #include "core/graphics.h"
 #include "core/messages.h"
@@ -54,10 +55,10 @@ core::ItemBytes validfile() {
   items[560].assign(1256, 0);
   items[561].assign(2052, 0);
   core::ItemBytes file;
-  core::graphics::write_swapword(file, static_cast<std::int32_t>(items.size()));
+  core::write_swapword(file, static_cast<std::int32_t>(items.size()));
   for (int table = 0; table < 2; ++table)
     for (const core::ItemBytes& item : items)
-      core::graphics::write_swapword(file, static_cast<std::int32_t>(item.size()));
+      core::write_swapword(file, static_cast<std::int32_t>(item.size()));
   for (const core::ItemBytes& item : items)
     file.insert(file.end(), item.begin(), item.end());
   return file;

@@ -2,22 +2,14 @@
 
 namespace ui {
 
-TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent), field_(*this) {
+TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
   setObjectName(name);
   connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
-std::string TextBox::Field::text() const {
-  return box_.text().toStdString();
-}
-
-void TextBox::Field::settext(const std::string& text) {
-  box_.setText(QString::fromStdString(text));
-}
-
-void TextBox::Field::movecarettoend() {
-  box_.deselect();
-  box_.setCursorPosition(static_cast<int>(box_.text().size()));
+void TextBox::movecarettoend() {
+  deselect();
+  setCursorPosition(static_cast<int>(text().size()));
 }
 
 } // namespace ui

@@ -7,7 +7,7 @@
 namespace {
 
 // A text box that counts how often the clamps rewrite it.
-class FakeBox final : public ui::TextField {
+class FakeBox final : public core::TextField {
 public:
   explicit FakeBox(std::string text) : text_(std::move(text)) {}
   std::string text() const override { return text_; }

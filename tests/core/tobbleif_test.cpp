@@ -1,3 +1,4 @@
+#include "core/bytefields.h"
 #include "core/failures.h"
 #include "core/graphics.h"
 #include "core/messages.h"
@@ -134,7 +135,7 @@ TEST_F(TobbleIfTest, SoundItemsTravelAsWaveFiles) {
   core::ItemBytes snd1;
   const std::int32_t length = store.import_snd1(snd1, wave);
   EXPECT_EQ(length, static_cast<std::int32_t>(snd1.size()));
-  EXPECT_EQ(core::graphics::sread_word(snd1, 1), 3) << "the sample count leads the item";
+  EXPECT_EQ(core::sread_word(snd1, 1), 3) << "the sample count leads the item";
   EXPECT_EQ(store.getgitemdata(533), (core::ItemBytes{0x00, 0x03, 0x8F, 0x80})) << "the store is not touched";
 
   EXPECT_THROW(store.gexport_snd1(534, wave), core::Failure);

@@ -13,12 +13,12 @@ TEST(TextBox, ChangeComesForCodeAndTypingButNotForTheSameText) {
   QObject::connect(&box, &ui::TextBox::Change, [&] { ++changes; });
 
   box.setText(" 12");
-  box.field().settext(" 12"); // unchanged
+  box.setText(" 12"); // unchanged
   EXPECT_EQ(changes, 1);
   box.setCursorPosition(3);
   box.insert("3"); // as typing does
   EXPECT_EQ(changes, 2);
-  EXPECT_EQ(box.field().text(), " 123");
+  EXPECT_EQ(box.text().toStdString(), " 123");
 }
 
 TEST(TextBox, AHandlerMaySetItsOwnBoxAndIsCalledAgainInside) {
@@ -26,9 +26,9 @@ TEST(TextBox, AHandlerMaySetItsOwnBoxAndIsCalledAgainInside) {
   ui::TextBox box(nullptr, "Damage");
   std::vector<std::string> seen;
   QObject::connect(&box, &ui::TextBox::Change, [&] {
-    seen.push_back(box.field().text());
-    if (box.field().text() == "300")
-      box.field().settext(" 255"); // what a clamp does
+    seen.push_back(box.text().toStdString());
+    if (box.text().toStdString() == "300")
+      box.setText(" 255"); // what a clamp does
   });
   box.setText("300");
   EXPECT_EQ(seen, (std::vector<std::string>{"300", " 255"}));
@@ -40,7 +40,7 @@ TEST(TextBox, CaretGoesToTheEndWithNothingSelected) {
   ui::TextBox box(nullptr, "Speed");
   box.setText(" 1234");
   box.selectAll();
-  box.field().movecarettoend();
+  box.movecarettoend();
   EXPECT_FALSE(box.hasSelectedText());
   EXPECT_EQ(box.cursorPosition(), 5);
 }

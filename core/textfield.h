@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace ui {
+namespace core {
 
-// What the field clamps of the core need of a text box; no Qt here, so the
-// data code can use it. ui::TextBox implements it. Text is UTF-8.
+// What the field clamps need of a text box, without Qt, so that the data code
+// can use it; the editors adapt their text boxes to it. Text is UTF-8.
 class TextField {
 public:
   virtual std::string text() const = 0;
@@ -18,4 +18,4 @@ protected:
   ~TextField() = default;
 };
 
-} // namespace ui
+} // namespace core
