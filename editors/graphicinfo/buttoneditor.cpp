@@ -2,8 +2,8 @@
 
 #include "core/numbertext.h"
 #include "editors/graphicinfo/gamescreen.h"
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/numericbox.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"

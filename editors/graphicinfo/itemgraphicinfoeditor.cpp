@@ -2,9 +2,9 @@
 
 #include "core/graphics.h"
 #include "editors/graphicinfo/previewpane.h"
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/itemgraphicnames.h"
 #include "editors/numericbox.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"

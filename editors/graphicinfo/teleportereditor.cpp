@@ -1,7 +1,7 @@
 #include "editors/graphicinfo/teleportereditor.h"
 
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/numericbox.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"

@@ -4,7 +4,7 @@
 #include "editors/numericbox.h"
 #include "editors/objects/comboeditor.h"
 #include "editors/objects/openobjecteditor.h"
-#include "editors/objects/skillnames.h"
+#include "editors/skillnames.h"
 #include "editors/typenames.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/dropdown.h"

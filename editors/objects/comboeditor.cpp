@@ -4,7 +4,7 @@
 #include "editors/numericbox.h"
 #include "editors/objects/attackeditor.h"
 #include "editors/objects/openobjecteditor.h"
-#include "editors/objects/skillnames.h"
+#include "editors/skillnames.h"
 #include "editors/typenames.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/codepage.h"

@@ -1,8 +1,8 @@
 #include "editors/placement/buttongraphicinfoeditor.h"
 
 #include "editors/doorkinds.h"
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/placement/walllayer.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"

@@ -2,8 +2,8 @@
 
 #include "core/graphics.h"
 #include "editors/creaturenames.h"
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/placement/pointrows.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/guard.h"

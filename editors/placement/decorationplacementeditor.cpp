@@ -1,7 +1,7 @@
 #include "editors/placement/decorationplacementeditor.h"
 
 #include "core/graphics.h"
-#include "editors/graphicinfo/recordcontrols.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"

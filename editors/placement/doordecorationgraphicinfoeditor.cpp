@@ -2,8 +2,8 @@
 
 #include "core/mapfile.h"
 #include "editors/doorkinds.h"
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/placement/walllayer.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"

@@ -2,9 +2,9 @@
 
 #include "core/mapfile.h"
 #include "core/numbertext.h"
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/numericbox.h"
 #include "editors/placement/placementboxes.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"

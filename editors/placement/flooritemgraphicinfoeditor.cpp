@@ -1,10 +1,10 @@
 #include "editors/placement/flooritemgraphicinfoeditor.h"
 
 #include "core/graphics.h"
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/itemgraphicnames.h"
 #include "editors/placement/pointrows.h"
 #include "editors/placement/walllayer.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/guard.h"

@@ -1,7 +1,7 @@
 #include "editors/placement/placementboxes.h"
 
-#include "editors/graphicinfo/recordcontrols.h"
 #include "editors/numericbox.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/label.h"
 #include "platform/ui/textbox.h"

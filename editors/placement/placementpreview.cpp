@@ -2,7 +2,7 @@
 
 #include "core/graphics.h"
 #include "core/rounding.h"
-#include "editors/graphicinfo/emptyview.h"
+#include "editors/emptyview.h"
 #include "editors/numericbox.h"
 #include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"

@@ -1,6 +1,6 @@
 #include "editors/placement/pointrows.h"
 
-#include "editors/graphicinfo/recordcontrols.h"
+#include "editors/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"

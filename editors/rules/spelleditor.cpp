@@ -2,8 +2,8 @@
 
 #include "core/numbertext.h"
 #include "editors/numericbox.h"
-#include "editors/objects/skillnames.h"
 #include "editors/rules/spellnames.h"
+#include "editors/skillnames.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/guard.h"

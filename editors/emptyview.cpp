@@ -1,4 +1,4 @@
-#include "editors/graphicinfo/emptyview.h"
+#include "editors/emptyview.h"
 
 #include "core/graphics.h"
 

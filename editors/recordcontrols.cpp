@@ -1,4 +1,4 @@
-#include "editors/graphicinfo/recordcontrols.h"
+#include "editors/recordcontrols.h"
 
 #include "platform/ui/guard.h"
 #include "platform/ui/label.h"

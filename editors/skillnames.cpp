@@ -1,4 +1,4 @@
-#include "editors/objects/skillnames.h"
+#include "editors/skillnames.h"
 
 #include "platform/ui/dropdown.h"
 
