@@ -112,8 +112,10 @@ void ProgressWindow::bringuptodate() {
   showntitle = Title->text();
   shownsubheader = Subheader->text();
   shownfill = fill;
-  if (!changed.isEmpty())
+  if (!changed.isEmpty()) {
+    ++framecount;
     repaint(changed);
+  }
 }
 
 void ProgressWindow::waitexposed() {

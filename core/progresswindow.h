@@ -34,10 +34,11 @@ public:
   void show() override;
   void hide() override;
 
-  // What the bar shows and how often the window was repainted by the rule
-  // above (tests and the status of the window).
+  // What the bar shows, how often the window was repainted by the rule above
+  // and how often it was drawn on screen (tests and the status of the window).
   int barvalue() const;
   int repaints() const { return repaintcount; }
+  int frames() const { return framecount; }
 
   QLabel* Title = nullptr;
   QLabel* Subheader = nullptr;
@@ -54,6 +55,7 @@ private:
   std::int16_t lastupdate = 0;
   std::int16_t interval = 8;
   int repaintcount = 0;
+  int framecount = 0;
   // What the screen shows, and when the whole window was last drawn.
   QString showntitle;
   QString shownsubheader;
