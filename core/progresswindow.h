@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +18,12 @@ namespace core {
 // The one progress window of the run: caption, title line and bar. It never
 // blocks its opener and handles no input. While it exists it is the data
 // code's currentprogress().
+//
+// A repaint changes what the window shows; drawing it on screen is kept to
+// what a display can show, at most once a frame. A repaint within a frame of
+// the last drawing is drawn by the first repaint after that frame, or when
+// the program next handles events, whichever comes first: a busy caller
+// never waits on the window system for every repaint.
 class ProgressWindow final : public QWidget, public Progress {
   Q_OBJECT
 
@@ -40,13 +47,18 @@ public:
   int repaints() const { return repaintcount; }
   int frames() const { return framecount; }
 
+  // The shortest time between two drawings: one frame of a 60 Hz display.
+  static constexpr int frameinterval = 16; // milliseconds
+
   QLabel* Title = nullptr;
   QLabel* Subheader = nullptr;
   ProgressWindowBar* ProgressA = nullptr;
 
 private:
-  // Draws at once what differs from the window on screen.
+  // Draws what differs from the window on screen, at once when a frame has
+  // passed since the last drawing, otherwise when the frame ends.
   void bringuptodate();
+  void draw();
   // Waits until the window system shows the window.
   void waitexposed();
 
@@ -61,6 +73,9 @@ private:
   QString shownsubheader;
   int shownfill = std::numeric_limits<int>::min();
   QElapsedTimer wholedrawn;
+  QElapsedTimer lastdrawn;
+  // Runs out at the end of the frame of a repaint that has not been drawn.
+  QTimer framewait;
 };
 
 // The shared window, loaded on first use; unloadprogresswindow deletes it (the
