@@ -1,21 +1,15 @@
 // File > Open as the main window runs it, with the progress window shown:
 // a 563-item file of real proportions, and a file of 32,767 small items
-// (the most an open accepts). The counter "repaints" is how often the
-// progress window was repainted in one open.
+// (the most an open accepts), on the platform of the benchmark program
+// (offscreen). fileopen_x_bench.cpp runs the first under an X server. The
+// counter "repaints" is how often the progress window's schedule repainted
+// it in one open, "frames" how often of those it was drawn on screen.
 
-#include "bench/benchapplication.h"
-#include "bench/countedmessages.h"
-#include "bench/picturefile.h"
-#include "core/graphics.h"
+#include "bench/fileopenreport.h"
+#include "bench/openrun.h"
 #include "core/mapfile.h"
-#include "core/progresswindow.h"
-#include "mainwindow/mainwindow.h"
-#include "platform/ui/listbox.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -34,64 +28,29 @@ fixtures::GraphicsDat smallitemsdat() {
   return dat;
 }
 
-class OpenRun {
-public:
-  OpenRun() {
-    benchapp::application();
-    if (codec_.ok())
-      window_ = std::make_unique<mainwindow::MainWindow>();
-  }
-  ~OpenRun() {
-    window_.reset();
-    core::unloadprogresswindow();
-    core::thegraphics().unload();
-    std::filesystem::remove(file_);
-  }
-  bool usable() const { return window_ && window_->mapread(); }
-
-  void measure(benchmark::State& state, const fixtures::GraphicsDat& dat, int expectedmessages) {
-    fixtures::writefile(file_, dat.bytes());
-    const QString path = QString::fromStdString(file_);
-    int repaints = 0;
-    messages_.reset();
-    for (auto _ : state) {
-      const int before = core::theprogresswindow().repaints();
-      window_->openfile(path);
-      repaints = core::theprogresswindow().repaints() - before;
-    }
-    state.counters["repaints"] = repaints;
-    state.counters["rows"] = window_->ItemList->listcount();
-    if (window_->ItemList->listcount() != static_cast<int>(dat.items.size()) ||
-        messages_.count() != expectedmessages * static_cast<int>(state.iterations()))
-      state.SkipWithError(
-          ("the file did not open as expected: " + std::to_string(messages_.count()) + " messages").c_str());
-  }
-
-private:
-  std::string file_ = picturebench::benchfile("-fileopen.dat");
-  picturebench::CodecRegistration codec_;
-  std::unique_ptr<mainwindow::MainWindow> window_;
-  benchapp::CountedMessages messages_;
-};
-
-void BM_FileOpenRealProportions(benchmark::State& state) {
-  OpenRun run;
+// builddat runs once the main window has read the map, which the files follow.
+template <typename Build> void measure(benchmark::State& state, Build builddat, int expectedmessages) {
+  benchapp::OpenRun run;
   if (!run.usable()) {
     state.SkipWithError("needs the built codec library, regsvr and dm.map beside the benchmark");
     return;
   }
-  run.measure(state, picturebench::realproportionsdat(), 0);
+  const fixtures::GraphicsDat dat = builddat();
+  run.writefile(dat);
+  benchapp::OpenReport report(static_cast<int>(dat.items.size()), expectedmessages);
+  for (auto _ : state)
+    report.add(run.open());
+  report.finish(state);
+}
+
+void BM_FileOpenRealProportions(benchmark::State& state) {
+  measure(state, picturebench::realproportionsdat, 0);
 }
 BENCHMARK(BM_FileOpenRealProportions)->Unit(benchmark::kMillisecond);
 
 void BM_FileOpen32767SmallItems(benchmark::State& state) {
-  OpenRun run;
-  if (!run.usable()) {
-    state.SkipWithError("needs the built codec library, regsvr and dm.map beside the benchmark");
-    return;
-  }
   // The one message: the count differs from 563.
-  run.measure(state, smallitemsdat(), 1);
+  measure(state, smallitemsdat, 1);
 }
 BENCHMARK(BM_FileOpen32767SmallItems)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -26,8 +25,9 @@ QLabel* centredlabel(QWidget* parent, const char* name, int top) {
 } // namespace
 
 ProgressWindow::ProgressWindow(QWidget* parent)
-    : QWidget(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setObjectName("ProgressWindow");
   setWindowTitle("Progress");
   setFixedSize(px(5760), px(1605));
@@ -39,6 +39,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
   ProgressA->setTextVisible(false);
   ProgressA->setRange(0, barmax);
   ProgressA->setValue(0);
+  framewait.setSingleShot(true);
+  connect(&framewait, &QTimer::timeout, this, &ProgressWindow::draw);
   setprogress(this);
 }
 
@@ -94,6 +96,18 @@ void ProgressWindow::redraw() {
 void ProgressWindow::bringuptodate() {
   if (!isVisible())
     return;
+  if (lastdrawn.isValid() && lastdrawn.elapsed() < frameinterval) {
+    if (!framewait.isActive())
+      framewait.start(static_cast<int>(frameinterval - lastdrawn.elapsed()));
+    return;
+  }
+  draw();
+}
+
+void ProgressWindow::draw() {
+  framewait.stop();
+  if (!isVisible())
+    return;
   // The window is drawn whole now and then, so that a part that the window
   // system lost (the window was covered) comes back during a long run too.
   constexpr qint64 wholeevery = 100; // milliseconds
@@ -112,22 +126,26 @@ void ProgressWindow::bringuptodate() {
   showntitle = Title->text();
   shownsubheader = Subheader->text();
   shownfill = fill;
-  if (!changed.isEmpty())
+  if (!changed.isEmpty()) {
+    ++framecount;
+    lastdrawn.start();
     repaint(changed);
+  }
 }
 
 void ProgressWindow::waitexposed() {
   // A window manager maps and exposes a new window a little later; what is
-  // drawn before that is lost. No input is handled meanwhile.
+  // drawn before that is lost. No input is handled meanwhile; the wait ends
+  // as soon as the window system's answer arrives.
+  constexpr int longest = 1000; // milliseconds
   QElapsedTimer waiting;
   waiting.start();
-  constexpr qint64 longest = 1000; // milliseconds
-  while (windowHandle() && !windowHandle()->isExposed() && waiting.elapsed() < longest) {
-    QGuiApplication::sync();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!windowHandle()->isExposed())
-      QThread::msleep(2);
-  }
+  QTimer giveup;
+  giveup.setSingleShot(true);
+  giveup.start(longest);
+  QGuiApplication::sync();
+  while (windowHandle() && !windowHandle()->isExposed() && waiting.elapsed() < longest)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void ProgressWindow::show() {
@@ -138,10 +156,11 @@ void ProgressWindow::show() {
   waitexposed();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   wholedrawn.invalidate();
-  bringuptodate();
+  draw();
 }
 
 void ProgressWindow::hide() {
+  framewait.stop();
   QWidget::hide();
 }
 

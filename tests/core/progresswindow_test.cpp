@@ -1,15 +1,18 @@
 #include "core/progresswindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,19 +131,28 @@ QImage onscreen(QWidget& widget) {
   return widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A repaint that the rule lets through draws the new title and bar at once,
-// with no event handled; a title set between two repaints waits for the next.
-TEST_F(ProgressWindowTest, ScreenShowsWhatTheRuleRepaints) {
+// The screen shows what the rule repaints, at most once a frame: a repaint a
+// frame after the last drawing draws the new title and bar at once, with no
+// event handled; repaints within a frame are drawn together when it ends; a
+// title set between two repaints waits for the next.
+TEST_F(ProgressWindowTest, ScreenShowsWhatTheRuleRepaintsOnceAFrame) {
   window->setcaption("Loading graphics.dat...");
   window->settitle("Item #0000");
   window->show();
   ASSERT_TRUE(window->windowHandle()->isExposed());
   window->setupdateinterval(8);
-  window->setmax(100);
+  window->setmax(400);
   const QImage first = onscreen(*window);
   const QRect title = window->Title->geometry();
   const QRect bar = window->ProgressA->geometry();
+  // The caller is busy: no event is handled while a frame passes.
+  const auto aframepasses = [] { QThread::msleep(core::ProgressWindow::frameinterval + 4); };
+  const auto barnow = [&] {
+    return window->ProgressA->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto titlenow = [&] { return window->Title->grab().toImage().convertToFormat(QImage::Format_RGB32); };
 
+  aframepasses();
   window->settitle("Item #0005");
   window->setcurrent(5);
   EXPECT_EQ(onscreen(*window), first) << "below the interval nothing is drawn";
@@ -150,12 +162,28 @@ TEST_F(ProgressWindowTest, ScreenShowsWhatTheRuleRepaints) {
   const QImage moved = onscreen(*window);
   EXPECT_NE(moved.copy(title), first.copy(title));
   EXPECT_NE(moved.copy(bar), first.copy(bar));
-  const auto barnow = [&] {
-    return window->ProgressA->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  };
   EXPECT_EQ(moved.copy(bar), barnow());
-  // A short move draws only the part of the bar that changes.
-  window->setcurrent(58);
+  EXPECT_EQ(moved.copy(title), titlenow());
+
+  // A burst of repaints is drawn once a frame at most, however many there are.
+  window->setupdateinterval(1);
+  const int frames = window->frames();
+  QElapsedTimer burst;
+  burst.start();
+  for (int position = 51; position <= 350; ++position) {
+    window->settitle("Item #0" + std::to_string(position));
+    window->setcurrent(static_cast<std::int16_t>(position));
+  }
+  EXPECT_LE(window->frames() - frames, burst.elapsed() / core::ProgressWindow::frameinterval + 1);
+  // The last of them is on screen once the frame has ended and the program handles events.
+  aframepasses();
+  QCoreApplication::processEvents();
+  const QImage last = onscreen(*window);
+  EXPECT_EQ(last.copy(bar), barnow());
+  EXPECT_EQ(last.copy(title), titlenow());
+  // A short move a frame later draws only the part of the bar that changes.
+  aframepasses();
+  window->setcurrent(358);
   EXPECT_EQ(onscreen(*window).copy(bar), barnow());
   window->hide();
 }
