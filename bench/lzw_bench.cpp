@@ -260,6 +260,7 @@ template <typename Real> void besideplain(benchmark::State& state, Real real) {
   state.counters["ns_per_code"] = 1e9 * realseconds / codes;
   state.counters["plain_ns_per_code"] = 1e9 * plainseconds / codes;
   state.counters["x_plain"] = plainseconds > 0 ? realseconds / plainseconds : 0;
+  state.counters["codes"] = static_cast<double>(mix.codes);
   state.counters["characters_per_code"] =
       static_cast<double>(mix.characters) / static_cast<double>(mix.codes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * mix.bytes));
