@@ -1,5 +1,7 @@
 # The fuzz targets and the sources each one drives.
-orvel_fuzz(lzw SOURCES ORVEL_Addon_Tobble/lzwdecoder.cpp ORVEL_Addon_Tobble/rle90writer.cpp)
+orvel_fuzz(lzw SOURCES ORVEL_Addon_Tobble/lzwdecoder.cpp ORVEL_Addon_Tobble/lzwwalker.cpp ORVEL_Addon_Tobble/rle90writer.cpp)
+orvel_fuzz(lzwcompare SOURCES ORVEL_Addon_Tobble/lzwdecoder.cpp ORVEL_Addon_Tobble/lzwwalker.cpp
+  ORVEL_Addon_Tobble/rle90writer.cpp tests/fixtures/lzwencoder.cpp)
 # Every table source but the one that binds the tables to the item store.
 file(GLOB table_sources RELATIVE ${ORVEL_ROOT} CONFIGURE_DEPENDS ${ORVEL_ROOT}/tables/*.cpp)
 list(FILTER table_sources EXCLUDE REGEX "gametables")
@@ -23,7 +25,7 @@ list(FILTER core_sources EXCLUDE REGEX "(progresswindow[^/]*|regsvr)\\.cpp$")
 orvel_fuzz(mapfile SOURCES core/mapfile.cpp)
 orvel_fuzz(bmpexport SOURCES ${core_sources} LIBS ${CMAKE_DL_LIBS})
 orvel_fuzz(graphicsdat SOURCES ${core_sources} ${table_sources}
-  ORVEL_Addon_Tobble/lzwdecoder.cpp ORVEL_Addon_Tobble/rle90writer.cpp LIBS ${CMAKE_DL_LIBS})
+  ORVEL_Addon_Tobble/lzwdecoder.cpp ORVEL_Addon_Tobble/lzwwalker.cpp ORVEL_Addon_Tobble/rle90writer.cpp LIBS ${CMAKE_DL_LIBS})
 # The picture-file import of the item tools, on Qt's image readers.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 orvel_fuzz(bmpimport SOURCES mainwindow/bmpimport.cpp ${core_sources} LIBS Qt6::Gui ${CMAKE_DL_LIBS})

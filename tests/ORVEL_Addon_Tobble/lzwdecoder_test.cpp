@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"ClearRestartsEntryNumbers", packcodes({A, B, clear, C, 257}), Bytes{A, B, C, C, C}},
         // right after a clear next free is 256, so 256 is the previous code, not a clear
         ExpansionCase{"CodeAfterClearIsNotASecondClear", packcodes({A, B, clear, clear}), Bytes{A, B, B, B}},
+        // the clear read as 257 defines 256 = {257, 257}; 257 then becomes {256, C}: a loop
+        ExpansionCase{"EntriesOfAClearAfterAClearCanLoop", packcodes({A, B, 257, clear, clear, C, 257}),
+                      std::nullopt},
         // 257 = {0x41, 0x41}; 258 = {259, 259}; 259 = {258, 0x42}: 258 and 259 name each other
         ExpansionCase{"LoopingEntriesFail", packcodes({A, 259, 258, B, 258}), std::nullopt}),
     [](const auto& info) { return info.param.name; });

@@ -93,8 +93,9 @@ private:
   bool ok_ = true;
 };
 
-// A random stream whose codes lean to the recent entries, to next free and just above it.
-std::vector<unsigned> randomcodes(std::mt19937& engine, std::size_t count) {
+// A random stream whose codes lean to the recent entries, to next free and
+// (with forward) just above it.
+std::vector<unsigned> randomcodes(std::mt19937& engine, std::size_t count, bool forward = true) {
   fixtures::CodeStream stream;
   std::vector<unsigned> codes;
   std::uniform_int_distribution<int> kind(0, 999);
@@ -112,7 +113,7 @@ std::vector<unsigned> randomcodes(std::mt19937& engine, std::size_t count) {
     else if (k < 993)
       code = nextfree;
     else if (k < 998)
-      code = std::uniform_int_distribution<unsigned>(0, largest)(engine);
+      code = std::uniform_int_distribution<unsigned>(0, forward ? largest : nextfree)(engine);
     else
       code = fixtures::CodeStream::clearcode;
     // A first code above 255 makes almost every later entry loop.
@@ -123,11 +124,11 @@ std::vector<unsigned> randomcodes(std::mt19937& engine, std::size_t count) {
   return codes;
 }
 
-TEST(LzwReference, RandomStreamsExpandAsTheFormatReads) {
+void expandsastheformatreads(bool forward) {
   std::mt19937 engine(1234);
   int failures = 0;
   for (int round = 0; round < 300; ++round) {
-    const auto codes = randomcodes(engine, 1 + round * 13);
+    const auto codes = randomcodes(engine, 1 + round * 13, forward);
     fixtures::CodeStream stream;
     for (auto code : codes)
       stream.add(code);
@@ -143,6 +144,16 @@ TEST(LzwReference, RandomStreamsExpandAsTheFormatReads) {
   // Both outcomes must have been compared.
   EXPECT_GT(failures, 0);
   EXPECT_LT(failures, 300);
+}
+
+TEST(LzwReference, RandomStreamsExpandAsTheFormatReads) {
+  expandsastheformatreads(true);
+}
+
+// Without codes beyond next free every entry names strings made before it,
+// until a clear read right after a clear.
+TEST(LzwReference, StreamsWithoutForwardCodesExpandAsTheFormatReads) {
+  expandsastheformatreads(false);
 }
 
 // Characters that write nothing (a marker with a count of 1) may outnumber
