@@ -10,14 +10,15 @@
 namespace tobble {
 
 // Writes pixel values in reading order into a fixed buffer, refusing any
-// write that would pass its end. Inline: a picture asks for a write per
-// command, a few pixels each.
+// write that would pass its end; done once the picture's pixels are written.
+// Inline: a picture asks for a write per command, a few pixels each.
 class PixelWriter {
 public:
-  PixelWriter(std::uint8_t* pixels, std::size_t capacity, std::size_t width)
-      : pixels_(pixels), capacity_(capacity), width_(width) {}
+  PixelWriter(std::uint8_t* pixels, std::size_t capacity, std::size_t width, std::size_t total)
+      : pixels_(pixels), capacity_(capacity), width_(width), total_(total) {}
 
   std::size_t written() const { return written_; }
+  bool done() const { return written_ >= total_; }
   // count pixels of value; false, writing nothing, when they do not fit.
   bool run(std::size_t count, std::uint8_t value) {
     if (count > capacity_ - written_)
@@ -73,6 +74,7 @@ private:
   std::uint8_t* pixels_;
   std::size_t capacity_;
   std::size_t width_;
+  std::size_t total_;
   std::size_t written_ = 0;
 };
 
@@ -80,8 +82,6 @@ class Img1Decoder {
 public:
   static constexpr int maxwidth = 320;
   static constexpr int maxheight = 200;
-  // The value that the format keeps apart from the 16 colours.
-  static constexpr std::uint8_t specialvalue = 16;
 
   struct Size {
     std::int32_t width = 0;
@@ -95,7 +95,8 @@ public:
   // Decodes the commands after the size into pixels, which holds
   // width x (height + 1) bytes: the last line takes what a final command
   // writes beyond the picture. Stops once width x height pixels are written;
-  // false when the stream ends early or a command would pass the buffer.
+  // the end of the stream ends the picture, the pixels it did not reach 0.
+  // False when a command would pass the buffer or copy inside the first line.
   static bool decodepixels(std::span<const std::uint8_t> body, Size size, std::uint8_t* pixels);
 
   static std::size_t buffersize(Size size) {

@@ -21,22 +21,22 @@ constexpr std::uint32_t swaplowandthird(std::uint32_t value) {
   return ((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF);
 }
 
-// One picture line into a bitmap row, each value modulo 16 (values are 0 to
-// 16: their low four bits), eight at a time.
+// One picture line into a bitmap row, mirrored eight pixels at a time.
 void copyline(const std::uint8_t* source, std::uint8_t* row, std::size_t width, bool mirror) {
-  constexpr std::uint64_t lowfour = 0x0F0F0F0F0F0F0F0Full;
+  if (!mirror) {
+    std::memcpy(row, source, width);
+    return;
+  }
   std::size_t column = 0;
   for (; column + 8 <= width; column += 8) {
     std::uint64_t values;
     std::memcpy(&values, source + column, 8);
-    values &= lowfour;
     // Reversing the bytes of the word reverses their order in memory.
-    if (mirror)
-      values = __builtin_bswap64(values);
-    std::memcpy(row + (mirror ? width - column - 8 : column), &values, 8);
+    values = __builtin_bswap64(values);
+    std::memcpy(row + width - column - 8, &values, 8);
   }
   for (; column < width; ++column)
-    row[mirror ? width - 1 - column : column] = source[column] & 15;
+    row[width - 1 - column] = source[column];
 }
 
 struct DibInfo {
