@@ -31,11 +31,14 @@ enum class StreamEnd {
 // A sink offers
 //   bool done() const                                   stop reading
 //   bool run(std::size_t count, std::uint8_t value)
-//   bool copyabove(std::size_t count)
+//   bool copyabove(std::size_t count, std::uint8_t last)   then one pixel of last
 //   bool nibbles(const std::uint8_t* bytes, std::size_t count)   high nibble first
 // each write returning false to refuse. A command that the end of the stream
-// cuts short reaches the sink not at all.
-template <typename Sink> StreamEnd readcommands(const std::uint8_t* at, const std::uint8_t* end, Sink& sink) {
+// cuts short reaches the sink not at all. Always inlined: a sink that lives
+// in the caller then keeps its state in registers, command after command.
+template <typename Sink>
+[[gnu::always_inline]] inline StreamEnd readcommands(const std::uint8_t* at, const std::uint8_t* end,
+                                                     Sink& sink) {
   while (!sink.done()) {
     if (at == end)
       return StreamEnd::exhausted;
@@ -64,7 +67,7 @@ template <typename Sink> StreamEnd readcommands(const std::uint8_t* at, const st
       accepted = (!even || sink.run(1, value)) && sink.nibbles(at, count);
       at += count / 2;
     } else {
-      accepted = sink.copyabove(n + 1) && sink.run(1, value);
+      accepted = sink.copyabove(n + 1, value);
     }
     if (!accepted)
       return StreamEnd::refused;

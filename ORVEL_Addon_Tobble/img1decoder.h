@@ -32,25 +32,27 @@ public:
     return true;
   }
   // count pixels copied from the line above, one after the other, so a copy
-  // longer than a line repeats what it has just written. Refused inside
-  // the first line.
-  bool copyabove(std::size_t count) {
-    if (written_ < width_ || count > capacity_ - written_)
+  // longer than a line repeats what it has just written, then one pixel of
+  // last. Refused inside the first line.
+  bool copyabove(std::size_t count, std::uint8_t last) {
+    if (written_ < width_ || count >= capacity_ - written_)
       return false;
+    std::uint8_t* at = pixels_ + written_;
     if (count <= shortrun && width_ >= shortrun && capacity_ - written_ >= shortrun) {
       // One block from the line above, all of it written already.
       std::uint8_t block[shortrun];
-      std::memcpy(block, pixels_ + written_ - width_, shortrun);
-      std::memcpy(pixels_ + written_, block, shortrun);
-      written_ += count;
-      return true;
+      std::memcpy(block, at - width_, shortrun);
+      std::memcpy(at, block, shortrun);
+    } else {
+      // A line at a time: each copies pixels that are already written.
+      for (std::size_t done = 0; done < count;) {
+        const std::size_t part = count - done < width_ ? count - done : width_;
+        std::memcpy(at + done, at + done - width_, part);
+        done += part;
+      }
     }
-    // A line at a time: each copies pixels that are already written.
-    for (std::size_t end = written_ + count; written_ < end;) {
-      const std::size_t part = end - written_ < width_ ? end - written_ : width_;
-      std::memcpy(pixels_ + written_, pixels_ + written_ - width_, part);
-      written_ += part;
-    }
+    at[count] = last;
+    written_ += count + 1;
     return true;
   }
   // count pixels whose values are the nibbles of bytes, high nibble first;

@@ -27,10 +27,11 @@ public:
     return true;
   }
   // Pixels above the first line read 0.
-  bool copyabove(std::size_t count) {
-    room(count);
+  bool copyabove(std::size_t count, std::uint8_t last) {
+    room(count + 1);
     for (std::size_t i = 0; i < count; ++i, ++written_)
       pixels_[written_] = written_ >= width_ ? pixels_[written_ - width_] : 0;
+    pixels_[written_++] = last;
     return true;
   }
   bool nibbles(const std::uint8_t* bytes, std::size_t count) {
