@@ -10,14 +10,15 @@
 namespace tobble {
 
 // Writes pixel values in reading order into a fixed buffer, refusing any
-// write that would pass its end. Inline: a picture asks for a write per
-// command, a few pixels each.
+// write that would pass its end; done once the picture's pixels are written.
+// Inline: a picture asks for a write per command, a few pixels each.
 class PixelWriter {
 public:
-  PixelWriter(std::uint8_t* pixels, std::size_t capacity, std::size_t width)
-      : pixels_(pixels), capacity_(capacity), width_(width) {}
+  PixelWriter(std::uint8_t* pixels, std::size_t capacity, std::size_t width, std::size_t total)
+      : pixels_(pixels), capacity_(capacity), width_(width), total_(total) {}
 
   std::size_t written() const { return written_; }
+  bool done() const { return written_ >= total_; }
   // count pixels of value; false, writing nothing, when they do not fit.
   bool run(std::size_t count, std::uint8_t value) {
     if (count > capacity_ - written_)
@@ -31,25 +32,27 @@ public:
     return true;
   }
   // count pixels copied from the line above, one after the other, so a copy
-  // longer than a line repeats what it has just written. Refused inside
-  // the first line.
-  bool copyabove(std::size_t count) {
-    if (written_ < width_ || count > capacity_ - written_)
+  // longer than a line repeats what it has just written, then one pixel of
+  // last. Refused inside the first line.
+  bool copyabove(std::size_t count, std::uint8_t last) {
+    if (written_ < width_ || count >= capacity_ - written_)
       return false;
+    std::uint8_t* at = pixels_ + written_;
     if (count <= shortrun && width_ >= shortrun && capacity_ - written_ >= shortrun) {
       // One block from the line above, all of it written already.
       std::uint8_t block[shortrun];
-      std::memcpy(block, pixels_ + written_ - width_, shortrun);
-      std::memcpy(pixels_ + written_, block, shortrun);
-      written_ += count;
-      return true;
+      std::memcpy(block, at - width_, shortrun);
+      std::memcpy(at, block, shortrun);
+    } else {
+      // A line at a time: each copies pixels that are already written.
+      for (std::size_t done = 0; done < count;) {
+        const std::size_t part = count - done < width_ ? count - done : width_;
+        std::memcpy(at + done, at + done - width_, part);
+        done += part;
+      }
     }
-    // A line at a time: each copies pixels that are already written.
-    for (std::size_t end = written_ + count; written_ < end;) {
-      const std::size_t part = end - written_ < width_ ? end - written_ : width_;
-      std::memcpy(pixels_ + written_, pixels_ + written_ - width_, part);
-      written_ += part;
-    }
+    at[count] = last;
+    written_ += count + 1;
     return true;
   }
   // count pixels whose values are the nibbles of bytes, high nibble first;
@@ -73,6 +76,7 @@ private:
   std::uint8_t* pixels_;
   std::size_t capacity_;
   std::size_t width_;
+  std::size_t total_;
   std::size_t written_ = 0;
 };
 
@@ -80,8 +84,6 @@ class Img1Decoder {
 public:
   static constexpr int maxwidth = 320;
   static constexpr int maxheight = 200;
-  // The value that the format keeps apart from the 16 colours.
-  static constexpr std::uint8_t specialvalue = 16;
 
   struct Size {
     std::int32_t width = 0;
@@ -95,7 +97,8 @@ public:
   // Decodes the commands after the size into pixels, which holds
   // width x (height + 1) bytes: the last line takes what a final command
   // writes beyond the picture. Stops once width x height pixels are written;
-  // false when the stream ends early or a command would pass the buffer.
+  // the end of the stream ends the picture, the pixels it did not reach 0.
+  // False when a command would pass the buffer or copy inside the first line.
   static bool decodepixels(std::span<const std::uint8_t> body, Size size, std::uint8_t* pixels);
 
   static std::size_t buffersize(Size size) {

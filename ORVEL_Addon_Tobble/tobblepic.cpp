@@ -21,28 +21,23 @@ constexpr std::uint32_t swaplowandthird(std::uint32_t value) {
   return ((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF);
 }
 
-// One picture line into a bitmap row, each value modulo 16 (values are 0 to
-// 16: their low four bits), eight at a time.
+// One picture line into a bitmap row, mirrored eight pixels at a time.
 void copyline(const std::uint8_t* source, std::uint8_t* row, std::size_t width, bool mirror) {
-  constexpr std::uint64_t lowfour = 0x0F0F0F0F0F0F0F0Full;
+  if (!mirror) {
+    std::memcpy(row, source, width);
+    return;
+  }
   std::size_t column = 0;
   for (; column + 8 <= width; column += 8) {
     std::uint64_t values;
     std::memcpy(&values, source + column, 8);
-    values &= lowfour;
     // Reversing the bytes of the word reverses their order in memory.
-    if (mirror)
-      values = __builtin_bswap64(values);
-    std::memcpy(row + (mirror ? width - column - 8 : column), &values, 8);
+    values = __builtin_bswap64(values);
+    std::memcpy(row + width - column - 8, &values, 8);
   }
   for (; column < width; ++column)
-    row[mirror ? width - 1 - column : column] = source[column] & 15;
+    row[width - 1 - column] = source[column];
 }
-
-struct DibInfo {
-  BITMAPINFOHEADER header;
-  RGBQUAD colors[256];
-};
 
 } // namespace
 
@@ -76,23 +71,13 @@ HRESULT TobblePic::CreatePic(LONG Mirror, SHORT Reserved, IDispatch** Retval) {
   if (Reserved != 0)
     return error("Reserved has to be 0!");
 
-  DibInfo info;
-  info.header = BITMAPINFOHEADER{};
-  info.header.biSize = sizeof(BITMAPINFOHEADER);
-  info.header.biWidth = width_;
-  info.header.biHeight = height_; // positive: rows bottom-up
-  info.header.biPlanes = 1;
-  info.header.biBitCount = 8;
-  info.header.biCompression = BI_RGB;
-  info.header.biClrUsed = 256;
-  info.header.biClrImportant = 256;
-  std::memcpy(info.colors, colortable_, sizeof info.colors);
-  HDC screen = CreateCompatibleDC(nullptr);
+  // The section takes its colours from the table given (DIB_RGB_COLORS), so
+  // it needs no device context.
+  dibinfo_.header.biWidth = width_;
+  dibinfo_.header.biHeight = height_; // positive: rows bottom-up
   void* bits = nullptr;
-  HBITMAP bitmap =
-      CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (screen)
-    DeleteDC(screen);
+  HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&dibinfo_), DIB_RGB_COLORS,
+                                    &bits, nullptr, 0);
   if (!bitmap || !bits || pixels_.empty()) {
     if (bitmap)
       DeleteObject(bitmap);
@@ -123,7 +108,7 @@ HRESULT TobblePic::CreatePic(LONG Mirror, SHORT Reserved, IDispatch** Retval) {
 
 void TobblePic::setentry(int index, std::uint32_t entry) {
   palette_[index] = entry;
-  colortable_[index] =
+  dibinfo_.colors[index] =
       RGBQUAD{static_cast<BYTE>(entry >> 16), static_cast<BYTE>(entry >> 8), static_cast<BYTE>(entry), 0};
 }
 

@@ -27,7 +27,12 @@ private:
   std::int32_t height_ = 0;
   std::int32_t sparelines_ = 0;  // set to 1 by every LoadIMG1
   std::uint32_t palette_[256]{}; // 0x00BBGGRR, black at creation
-  RGBQUAD colortable_[256]{};    // the same as a bitmap's colour table, ready for every CreatePic
+  // The header and colour table of every CreatePic's bitmap, kept ready:
+  // the colours as the palette is set, the size at each call.
+  struct DibInfo {
+    BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 0, 0, 1, 8, BI_RGB, 0, 0, 0, 256, 256};
+    RGBQUAD colors[256]{};
+  } dibinfo_;
 
   void setentry(int index, std::uint32_t entry);
 };

@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "ORVEL_Addon_Tobble/img1decoder.h"
+#include "ORVEL_Addon_Tobble/lzwdecoder.h"
 #include "ORVEL_Addon_Tobble/tobblepic.h"
+#include "bench/picturefile.h"
+#include "bench/plainimg1.h"
+#include "core/mapfile.h"
 #include "platform/com/bstr.h"
 #include "tests/fixtures/img1stream.h"
+
+#include <chrono>
 
 namespace {
 
@@ -54,5 +60,61 @@ void BM_TobblePicLoadPaletteCreatePic320x200(benchmark::State& state) {
   pic->Release();
 }
 BENCHMARK(BM_TobblePicLoadPaletteCreatePic320x200);
+
+// Every picture of a file of real proportions decoded as an open and a draw
+// ask it (a TobblePic per item, LoadIMG1, CreatePic), and in the same
+// iterations by the plain decoder: x_plain is the time of the first over
+// the second. The time reported is the codec library's.
+void BM_AllPicturesBesidePlainDecoder(benchmark::State& state) {
+  if (!picturebench::readmap()) {
+    state.SkipWithError("needs dm.map beside the benchmark");
+    return;
+  }
+  const fixtures::GraphicsDat dat = picturebench::realproportionsdat();
+  std::vector<std::vector<std::uint8_t>> items;
+  std::vector<com::UniqueBstr> bodies;
+  for (std::size_t i = 0; i < dat.items.size(); ++i) {
+    if (core::themapfile().gettype(static_cast<std::int32_t>(i)) != "IMG1")
+      continue;
+    const fixtures::DatItem& item = dat.items[i];
+    items.push_back(item.storedsize == item.expandedsize ? item.body : *tobble::lzwexpand(item.body));
+    bodies.emplace_back(com::bstrfrombytes(items.back()));
+  }
+  using clock = std::chrono::steady_clock;
+  double codecseconds = 0, plainseconds = 0, pixels = 0;
+  bool failed = false;
+  for (auto _ : state) {
+    const auto start = clock::now();
+    for (const com::UniqueBstr& body : bodies) {
+      auto* pic = new tobble::TobblePic;
+      pic->AddRef();
+      IDispatch* picture = nullptr;
+      failed |= FAILED(pic->LoadIMG1(body.get())) || FAILED(pic->CreatePic(0, 0, &picture));
+      if (picture)
+        picture->Release();
+      pic->Release();
+    }
+    const auto middle = clock::now();
+    for (const std::vector<std::uint8_t>& item : items) {
+      const auto decoded = benchimg1::plaindecode(item);
+      failed |= !decoded;
+      benchmark::DoNotOptimize(decoded);
+      if (decoded)
+        pixels += static_cast<double>(decoded->size());
+    }
+    const auto end = clock::now();
+    const double seconds = std::chrono::duration<double>(middle - start).count();
+    codecseconds += seconds;
+    plainseconds += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(seconds);
+  }
+  state.counters["pictures"] = static_cast<double>(items.size());
+  state.counters["ns_per_pixel"] = 1e9 * codecseconds / pixels;
+  state.counters["plain_ns_per_pixel"] = 1e9 * plainseconds / pixels;
+  state.counters["x_plain"] = plainseconds > 0 ? codecseconds / plainseconds : 0;
+  if (failed)
+    state.SkipWithError("a picture did not decode");
+}
+BENCHMARK(BM_AllPicturesBesidePlainDecoder)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/bytefields.h"
 #include "core/failures.h"
 
+#include "ORVEL_Addon_Tobble/img1commands.h"
+
 #include <algorithm>
 
 namespace core {
@@ -12,46 +14,31 @@ constexpr std::size_t sparepixels = 2048;
 constexpr std::uint64_t maxarea = 65535ull * 200; // bounds the allocation a damaged header asks for
 constexpr std::int32_t headerbytes = 1078;        // file header, info header, 256 colours
 
-// Nibbles of the item's data, high first; past the data they read 0.
-class LenientNibbles {
-public:
-  LenientNibbles(const ItemBytes& item, std::size_t end) : item_(item), end_(end) {}
-  bool more() const { return position_ < 2 * (end_ > 4 ? end_ - 4 : 0); }
-  int next() {
-    const std::size_t byte = 4 + position_ / 2;
-    const bool high = position_ % 2 == 0;
-    ++position_;
-    if (byte >= end_)
-      return 0;
-    return high ? item_[byte] >> 4 : item_[byte] & 0xF;
-  }
-  std::size_t nextbyte() {
-    const std::size_t high = static_cast<std::size_t>(next());
-    return high << 4 | static_cast<std::size_t>(next());
-  }
-  std::size_t nextword() {
-    const std::size_t high = nextbyte();
-    return high << 8 | nextbyte();
-  }
-
-private:
-  const ItemBytes& item_;
-  std::size_t end_;
-  std::size_t position_ = 0;
-};
-
+// Pixels of the whole store, in reading order; never done, so every command
+// of the item is decoded, also after the picture is complete.
 class LenientSink {
 public:
   LenientSink(std::vector<std::uint8_t>& pixels, std::size_t width) : pixels_(pixels), width_(width) {}
-  void run(std::size_t count, std::uint8_t value) {
+  bool done() const { return false; }
+  bool run(std::size_t count, std::uint8_t value) {
     room(count);
     std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(written_), count, value);
     written_ += count;
+    return true;
   }
-  void copy(std::size_t count) {
-    room(count);
+  // Pixels above the first line read 0.
+  bool copyabove(std::size_t count, std::uint8_t last) {
+    room(count + 1);
     for (std::size_t i = 0; i < count; ++i, ++written_)
       pixels_[written_] = written_ >= width_ ? pixels_[written_ - width_] : 0;
+    pixels_[written_++] = last;
+    return true;
+  }
+  bool nibbles(const std::uint8_t* bytes, std::size_t count) {
+    room(count);
+    for (std::size_t i = 0; i < count; ++i)
+      pixels_[written_++] = i % 2 == 0 ? bytes[i / 2] >> 4 : bytes[i / 2] & 0xF;
+    return true;
   }
 
 private:
@@ -63,8 +50,6 @@ private:
   std::size_t width_;
   std::size_t written_ = 0;
 };
-
-constexpr std::uint8_t special = 16;
 } // namespace
 
 LenientPicture decodeimg1lenient(const ItemBytes& item, std::int32_t size) {
@@ -78,56 +63,9 @@ LenientPicture decodeimg1lenient(const ItemBytes& item, std::int32_t size) {
   picture.pixels.assign(static_cast<std::size_t>(area) + sparepixels, 0);
 
   const std::size_t end = std::min(item.size(), static_cast<std::size_t>(std::max(size, 0)));
-  LenientNibbles nibbles(item, end);
   LenientSink sink(picture.pixels, static_cast<std::size_t>(picture.width));
-  while (nibbles.more()) {
-    const int command = nibbles.next();
-    const int data = nibbles.next();
-    const auto value = static_cast<std::uint8_t>(data);
-    switch (command) {
-    case 8:
-      sink.run(nibbles.nextbyte() + 1, value);
-      break;
-    case 9: {
-      const std::size_t n = nibbles.nextbyte();
-      if (n % 2 == 0)
-        sink.run(1, value);
-      const std::size_t literals = n % 2 == 0 ? n : n + 1;
-      for (std::size_t i = 0; i < literals; ++i)
-        sink.run(1, static_cast<std::uint8_t>(nibbles.next()));
-      break;
-    }
-    case 10:
-      sink.run(static_cast<std::size_t>(data) + 1, special);
-      break;
-    case 11:
-      sink.copy(nibbles.nextbyte() + 1);
-      sink.run(1, value);
-      break;
-    case 12:
-      sink.run(nibbles.nextword() + 1, value);
-      break;
-    case 13:
-      break;
-    case 14:
-      if (data <= 12)
-        sink.run(static_cast<std::size_t>(data) + 17, special);
-      else if (data == 13)
-        sink.run(nibbles.nextbyte() + 1, special);
-      else if (data == 14)
-        sink.run(nibbles.nextbyte() + 257, special);
-      else
-        sink.run(nibbles.nextword() + 1, special);
-      break;
-    case 15:
-      sink.copy(nibbles.nextword() + 1);
-      sink.run(1, value);
-      break;
-    default: // 0 to 7
-      sink.run(static_cast<std::size_t>(command) + 1, value);
-      break;
-    }
-  }
+  if (end > 4)
+    tobble::img1::readcommands(item.data() + 4, item.data() + end, sink);
   return picture;
 }
 

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (picture.pixels.size() != area + 2048)
     std::abort();
   for (std::uint8_t pixel : picture.pixels)
-    if (pixel > 16)
-      std::abort();
+    if (pixel > 15)
+      std::abort(); // every pixel is one of the 16 colours
   std::array<std::int32_t, 256> colours{};
   for (std::size_t k = 0; k < colours.size(); ++k)
     colours[k] = static_cast<std::int32_t>(k * 0x010101);

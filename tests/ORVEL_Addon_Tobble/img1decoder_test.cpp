@@ -25,7 +25,9 @@ std::optional<Bytes> decode(const Bytes& item) {
   return buffer;
 }
 
-// Reference: unpack every nibble first, then follow the command table.
+// Reference: unpack every nibble first, then follow the command table. The
+// end of the nibbles ends the picture: a command it cuts short writes
+// nothing, and the pixels not reached are 0.
 std::optional<Bytes> referencedecode(const Bytes& item) {
   if (item.size() < 4) return std::nullopt;
   const int width = item[0] << 8 | item[1];
@@ -40,15 +42,11 @@ std::optional<Bytes> referencedecode(const Bytes& item) {
   const std::size_t limit = total + width;
   std::size_t at = 0;
   bool ok = true;
+  auto left = [&] { return nibbles.size() - at; };
   auto next = [&](int count) {
     long value = 0;
-    for (int i = 0; i < count; ++i) {
-      if (at >= nibbles.size()) {
-        ok = false;
-        return 0L;
-      }
+    for (int i = 0; i < count; ++i)
       value = value * 16 + nibbles[at++];
-    }
     return value;
   };
   Bytes out;
@@ -60,33 +58,38 @@ std::optional<Bytes> referencedecode(const Bytes& item) {
     if (out.size() < static_cast<std::size_t>(width) || out.size() + count > limit) ok = false;
     for (long i = 0; ok && i < count; ++i) out.push_back(out[out.size() - width]);
   };
+  // Operand nibbles of commands 0 to 15.
+  const int operand[16] = {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4};
   while (ok && out.size() < total) {
-    const int c = static_cast<int>(next(1));
-    const int d = static_cast<int>(next(1));
-    if (!ok) break;
+    if (left() < 2)
+      break;
+    const int c = nibbles[at];
+    const int d = nibbles[at + 1];
+    if (left() < 2u + operand[c])
+      break;
+    long n = 0;
+    for (int i = 0; i < operand[c]; ++i)
+      n = n * 16 + nibbles[at + 2 + i];
+    const long literals = c == 9 || c == 13 ? (n % 2 == 0 ? n : n + 1) : 0;
+    if (left() < 2u + operand[c] + static_cast<std::size_t>(literals))
+      break;
+    at += 2 + operand[c];
     if (c <= 7) emit(c + 1, d);
-    if (c == 8) emit(next(2) + 1, d);
-    if (c == 9) {
-      const long n = next(2);
-      if (ok && n % 2 == 0) emit(1, d);
-      for (long i = 0; ok && i < (n % 2 == 0 ? n : n + 1); ++i) emit(1, static_cast<int>(next(1)));
+    if (c == 8 || c == 10 || c == 12 || c == 14)
+      emit(n + 1, d);
+    if (c == 9 || c == 13) {
+      if (n % 2 == 0)
+        emit(1, d);
+      for (long i = 0; ok && i < literals; ++i)
+        emit(1, static_cast<int>(next(1)));
     }
-    if (c == 10) emit(d + 1, 16);
     if (c == 11 || c == 15) {
-      const long n = next(c == 11 ? 2 : 4);
-      if (ok) copy(n + 1);
+      copy(n + 1);
       if (ok) emit(1, d);
-    }
-    if (c == 12) emit(next(4) + 1, d);
-    if (c == 14) {
-      if (d <= 12) emit(d + 17, 16);
-      if (d == 13) emit(next(2) + 1, 16);
-      if (d == 14) emit(next(2) + 257, 16);
-      if (d == 15) emit(next(4) + 1, 16);
     }
   }
   if (!ok) return std::nullopt;
-  out.resize(total);
+  out.resize(total, 0);
   return out;
 }
 
@@ -106,7 +109,7 @@ TEST(Img1Decoder, HandMadeItems) {
   const Bytes line012 = {0, 1, 2};
   const Case cases[] = {
       {"one pixel of 5", {0x00, 0x01, 0x00, 0x01, 0x05}, Bytes{5}},
-      {"size only", {0x00, 0x01, 0x00, 0x01}, std::nullopt},
+      {"size only: a picture of zeros", {0x00, 0x02, 0x00, 0x01}, Bytes{0, 0}},
       {"shorter than the size", {0x00, 0x01, 0x00}, std::nullopt},
       {"width 0", Img1Writer(0, 1).command(0, 5).bytes(), std::nullopt},
       {"height 0", Img1Writer(1, 0).command(0, 5).bytes(), std::nullopt},
@@ -115,40 +118,51 @@ TEST(Img1Decoder, HandMadeItems) {
       {"run of 8 with command 7", Img1Writer(8, 1).command(7, 3).bytes(), repeat(8, 3)},
       {"byte run", Img1Writer(200, 1).command(8, 9).byteoperand(199).bytes(), repeat(200, 9)},
       {"word run", Img1Writer(300, 2).command(12, 4).wordoperand(599).bytes(), repeat(600, 4)},
-      {"literals, even count, start with D", Img1Writer(3, 1).command(9, 7).byteoperand(2).nibble(1).nibble(2).bytes(),
-       Bytes{7, 1, 2}},
+      {"literals, even count, start with D",
+       Img1Writer(3, 1).command(9, 7).byteoperand(2).nibble(1).nibble(2).bytes(), Bytes{7, 1, 2}},
       {"literals, odd count, D unused",
        Img1Writer(2, 1).command(9, 7).byteoperand(1).nibble(1).nibble(2).command(13, 0).bytes(), Bytes{1, 2}},
-      {"special value, short", Img1Writer(4, 1).command(10, 3).bytes(), repeat(4, 16)},
-      {"special value, D = 12", Img1Writer(29, 1).command(14, 12).bytes(), repeat(29, 16)},
-      {"special value, byte", Img1Writer(10, 1).command(14, 13).byteoperand(9).bytes(), repeat(10, 16)},
-      {"special value, byte + 257", Img1Writer(257, 1).command(14, 14).byteoperand(0).bytes(), repeat(257, 16)},
-      {"special value, word", Img1Writer(300, 2).command(14, 15).wordoperand(599).bytes(), repeat(600, 16)},
-      {"nothing between two runs", Img1Writer(4, 1).command(1, 2).command(13, 9).command(1, 3).bytes(),
-       Bytes{2, 2, 3, 3}},
+      {"A9 08: byte run of 9", {0x00, 0x09, 0x00, 0x01, 0xA9, 0x08}, repeat(9, 9)},
+      {"word literals, odd count", Img1Writer(2, 1).command(13, 7).wordoperand(1).nibble(1).nibble(2).bytes(),
+       Bytes{1, 2}},
+      {"word run", Img1Writer(300, 2).command(14, 5).wordoperand(599).bytes(), repeat(600, 5)},
       {"copy at exactly one line",
-       Img1Writer(3, 2).command(9, 0).byteoperand(2).nibble(1).nibble(2).command(11, 9).byteoperand(1).bytes(),
+       Img1Writer(3, 2)
+           .command(9, 0)
+           .byteoperand(2)
+           .nibble(1)
+           .nibble(2)
+           .command(11, 9)
+           .byteoperand(1)
+           .bytes(),
        Bytes{0, 1, 2, 0, 1, 9}},
       {"copy inside the first line",
        Img1Writer(3, 2).command(1, 0).command(11, 9).byteoperand(0).command(12, 0).wordoperand(9).bytes(),
        std::nullopt},
       {"word copy of two lines repeats line 0 twice",
-       Img1Writer(3, 3).command(9, 0).byteoperand(2).nibble(1).nibble(2).command(15, 5).wordoperand(5).bytes(),
+       Img1Writer(3, 3)
+           .command(9, 0)
+           .byteoperand(2)
+           .nibble(1)
+           .nibble(2)
+           .command(15, 5)
+           .wordoperand(5)
+           .bytes(),
        join(join(line012, line012), line012)},
       {"run into the whole spare line", Img1Writer(3, 2).command(12, 1).wordoperand(8).bytes(), repeat(6, 1)},
       {"run one past the spare line", Img1Writer(3, 2).command(12, 1).wordoperand(9).bytes(), std::nullopt},
-      {"copy one past the spare line",
-       Img1Writer(2, 2).command(1, 4).command(11, 0).byteoperand(4).bytes(), std::nullopt},
+      {"copy one past the spare line", Img1Writer(2, 2).command(1, 4).command(11, 0).byteoperand(4).bytes(),
+       std::nullopt},
       {"copy fits but its last pixel does not",
        Img1Writer(2, 2).command(1, 4).command(11, 0).byteoperand(3).bytes(), std::nullopt},
       {"literal one past the spare line",
        Img1Writer(1, 1).command(9, 0).byteoperand(2).nibble(1).nibble(2).bytes(), std::nullopt},
-      {"ends inside a byte operand", Bytes{0x00, 0x02, 0x00, 0x01, 0x80}, std::nullopt},
-      {"ends inside a word operand", Bytes{0x00, 0x02, 0x00, 0x01, 0xC0, 0x00}, std::nullopt},
-      {"ends inside literals", Img1Writer(4, 1).command(9, 0).byteoperand(3).nibble(1).nibble(2).bytes(),
-       std::nullopt},
-      {"ends after a command nibble", Img1Writer(3, 1).command(0, 1).nibble(0).bytes(), std::nullopt},
-      {"stream ends before the picture", Img1Writer(3, 1).command(1, 1).bytes(), std::nullopt},
+      // The end of the stream ends the picture; the command it cuts writes nothing.
+      {"ends inside a byte operand", Bytes{0x00, 0x04, 0x00, 0x01, 0x11, 0x80}, Bytes{1, 1, 0, 0}},
+      {"ends inside a word operand", Bytes{0x00, 0x03, 0x00, 0x01, 0x01, 0xC2, 0x00}, Bytes{1, 0, 0}},
+      {"ends inside literals", Img1Writer(4, 1).command(9, 5).byteoperand(3).nibble(1).nibble(2).bytes(),
+       Bytes{0, 0, 0, 0}},
+      {"stream ends before the picture", Img1Writer(3, 1).command(1, 1).bytes(), Bytes{1, 1, 0}},
       {"bytes after the picture are ignored", join(Img1Writer(2, 1).command(1, 6).bytes(), {0xF0, 0xFF, 0x8}),
        Bytes{6, 6}},
   };
@@ -180,7 +194,7 @@ TEST(Img1Decoder, RandomItemsMatchTheirPixelsAndTheReference) {
   EXPECT_EQ(used, 0xFFFF);  // every command took part
 }
 
-TEST(Img1Decoder, TruncatedItemsFailLikeTheReference) {
+TEST(Img1Decoder, TruncatedItemsDecodeLikeTheReference) {
   std::mt19937 random(4);
   for (int round = 0; round < 10; ++round) {
     const fixtures::Img1Sample sample = fixtures::randomimg1(random, 23, 9);
@@ -188,9 +202,9 @@ TEST(Img1Decoder, TruncatedItemsFailLikeTheReference) {
       const Bytes prefix(sample.item.begin(), sample.item.begin() + static_cast<std::ptrdiff_t>(cut));
       EXPECT_EQ(decode(prefix), referencedecode(prefix)) << "cut at " << cut;
     }
-    // Dropping the last byte always cuts the completing command.
+    // Dropping the last byte cuts the completing command: the picture ends early.
     const Bytes shorter(sample.item.begin(), sample.item.end() - 1);
-    EXPECT_FALSE(decode(shorter).has_value());
+    EXPECT_TRUE(decode(shorter).has_value());
   }
 }
 

@@ -46,10 +46,20 @@ std::string lasterror() {
   return details ? details->description : std::string();
 }
 
-// A 3 x 2 picture: top line 1 2 3, bottom line 16 0 15.
+// A 3 x 2 picture: top line 1 2 3, bottom line 14 0 15.
 Bytes threebytwo() {
-  return Img1Writer(3, 2).command(9, 1).byteoperand(2).nibble(2).nibble(3).command(10, 0).command(9, 0).byteoperand(1)
-      .nibble(0).nibble(15).bytes();
+  return Img1Writer(3, 2)
+      .command(9, 1)
+      .byteoperand(2)
+      .nibble(2)
+      .nibble(3)
+      .command(10, 14)
+      .byteoperand(0)
+      .command(9, 0)
+      .byteoperand(1)
+      .nibble(0)
+      .nibble(15)
+      .bytes();
 }
 
 // The bitmap inside a picture object.
@@ -114,10 +124,10 @@ TEST(TobblePic, LoadGivesSizeAndFailureKeepsTheEarlierPicture) {
   EXPECT_EQ(height, 200);
 
   const Bytes bad[] = {
-      {0x00, 0x01, 0x00, 0x01},                           // size without pixels
-      {0x00, 0x02},                                       // no size
-      Img1Writer(0, 5).command(0, 1).bytes(),             // no area
-      Img1Writer(3, 2).command(4, 1).command(8, 0).bytes(),  // stream ends inside an operand
+      {0x00, 0x02},                                                         // no size
+      Img1Writer(0, 5).command(0, 1).bytes(),                               // no area
+      Img1Writer(3, 2).command(12, 1).wordoperand(9).bytes(),               // a run beyond the spare line
+      Img1Writer(3, 2).command(1, 1).command(11, 0).byteoperand(0).bytes(), // a copy inside the first line
   };
   for (const Bytes& item : bad) {
     EXPECT_EQ(load(pic.object, item), E_FAIL);
@@ -136,18 +146,18 @@ TEST(TobblePic, LoadGivesSizeAndFailureKeepsTheEarlierPicture) {
   picture->Release();
 }
 
-TEST(TobblePic, CreatePicRowsBottomUpMirroredAndModulo16) {
+TEST(TobblePic, CreatePicRowsBottomUpAndMirrored) {
   Pic pic;
   ASSERT_EQ(load(pic.object, threebytwo()), S_OK);
   struct Case {
     LONG mirror;
     Bytes lastrow;   // top line, stored last (stride 4)
-    Bytes firstrow;  // bottom line: 16 becomes 0
+    Bytes firstrow;  // bottom line
   };
   const Case cases[] = {
-      {0, {1, 2, 3, 0}, {0, 0, 15, 0}},
-      {-1, {3, 2, 1, 0}, {15, 0, 0, 0}},
-      {1, {3, 2, 1, 0}, {15, 0, 0, 0}},  // any mirror other than 0
+      {0, {1, 2, 3, 0}, {14, 0, 15, 0}},
+      {-1, {3, 2, 1, 0}, {15, 0, 14, 0}},
+      {1, {3, 2, 1, 0}, {15, 0, 14, 0}}, // any mirror other than 0
   };
   for (const Case& c : cases) {
     IDispatch* picture = createpic(pic.object, c.mirror);
@@ -220,10 +230,10 @@ TEST(TobblePic, BitmapDrawnThroughTheRasterLayer) {
   ASSERT_TRUE(StretchBlt(screen, 0, 0, 6, 4, memdc, 0, 0, 3, 2, SRCCOPY));
   auto colour = [](int n) { return RGB(0, n, n * 16); };  // entry n as a screen colour
   const std::vector<COLORREF> expected = {
-      colour(3),  colour(3), colour(2), colour(2), colour(1), colour(1),  // mirrored top line 3 2 1
-      colour(3),  colour(3), colour(2), colour(2), colour(1), colour(1),
-      colour(15), colour(15), colour(0), colour(0), colour(0), colour(0),  // 15 0 0 (16 drawn as 0)
-      colour(15), colour(15), colour(0), colour(0), colour(0), colour(0),
+      colour(3),  colour(3),  colour(2), colour(2), colour(1),  colour(1), // mirrored top line 3 2 1
+      colour(3),  colour(3),  colour(2), colour(2), colour(1),  colour(1),
+      colour(15), colour(15), colour(0), colour(0), colour(14), colour(14), // mirrored bottom line 15 0 14
+      colour(15), colour(15), colour(0), colour(0), colour(14), colour(14),
   };
   std::vector<COLORREF> drawn;
   for (int y = 0; y < 4; ++y)
@@ -395,7 +405,7 @@ protected:
 
 TEST_F(TobblePicFiles, SavesTheWholeFileReplacingAnOldOne) {
   Pic pic;
-  ASSERT_EQ(load(pic.object, Img1Writer(5, 2).command(4, 0).command(10, 4).bytes()), S_OK);
+  ASSERT_EQ(load(pic.object, Img1Writer(5, 2).command(4, 0).command(10, 9).byteoperand(4).bytes()), S_OK);
   pic->SetPalEntry(1, 0x332211);
   const fs::path target = folder / "picture.bmp";
   std::ofstream(target) << std::string(5000, 'x');  // a longer old file
@@ -406,8 +416,8 @@ TEST_F(TobblePicFiles, SavesTheWholeFileReplacingAnOldOne) {
   EXPECT_EQ(file[1], 'M');
   // Colour-table entry 1: blue 0x11, green 0x22, red 0x33, 0 (the value as SetPalEntry took it).
   EXPECT_EQ(Bytes(file.begin() + 54 + 4, file.begin() + 54 + 8), (Bytes{0x11, 0x22, 0x33, 0}));
-  // Bottom line (five pixels of 16, kept as 16), then the top line (five of 0).
-  EXPECT_EQ(Bytes(file.begin() + 1078, file.end()), (Bytes{16, 16, 16, 16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  // Bottom line (five pixels of 9), then the top line (five of 0).
+  EXPECT_EQ(Bytes(file.begin() + 1078, file.end()), (Bytes{9, 9, 9, 9, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
 }
 

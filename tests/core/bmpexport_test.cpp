@@ -69,7 +69,7 @@ TEST(BmpExport, ColourTableEntriesEndInZero) {
   EXPECT_EQ(Bytes(file.begin() + 54, file.begin() + 62), (Bytes{0xF0, 0x34, 0x12, 0, 0x01, 0x02, 0x03, 0}));
 }
 
-TEST(BmpExportDecoder, ReadsEveryNibbleOfTheItem) {
+TEST(BmpExportDecoder, ReadsEveryCommandOfTheItem) {
   struct Case {
     const char* name;
     Bytes item;
@@ -78,10 +78,10 @@ TEST(BmpExportDecoder, ReadsEveryNibbleOfTheItem) {
   const Case cases[] = {
       // Decoding goes on after the picture is complete, into the spare pixels.
       {"commands after the end", Img1Writer(1, 1).command(0, 5).command(2, 9).bytes(), {5, 9, 9, 9, 0}},
-      // Command 8 whose operand is missing reads it as 0: one pixel.
-      {"missing operand", Img1Writer(3, 1).command(0, 1).command(8, 4).bytes(), {1, 4, 0}},
-      // The special value 16 is kept for the file.
-      {"value 16", Img1Writer(2, 1).command(10, 1).bytes(), {16, 16}},
+      // Command 8 whose operand is missing writes nothing.
+      {"missing operand", Img1Writer(3, 1).command(0, 1).command(8, 4).bytes(), {1, 0, 0}},
+      // Command 10 is a run with a byte operand.
+      {"A9 08", {0x00, 0x03, 0x00, 0x03, 0xA9, 0x08}, {9, 9, 9, 9, 9, 9, 9, 9, 9, 0}},
       // Copies longer than a line repeat what they write.
       {"long copy",
        Img1Writer(2, 3).command(0, 1).command(0, 2).command(11, 6).byteoperand(2).bytes(),

@@ -158,7 +158,9 @@ protected:
 
   // 4 x 2: top row colours 1, 1, 2, 2; bottom row 3, 3, 3, 3.
   static ItemBytes fourbytwo() { return fixtures::Img1Writer(4, 2).command(1, 1).command(1, 2).command(3, 3).bytes(); }
-  static ItemBytes undecodable() { return {0x00, 0x01, 0x00, 0x01}; } // 1 x 1 with no pixels
+  static ItemBytes undecodable() {
+    return {0x00, 0x02, 0x00, 0x01, 0xB0, 0x00};
+  } // 2 x 1, copies from above line 0
 
   CodecRegistry registry;
   TypedMap map{registry.folder, {"RAW", "RAW", "IMG1", "IMG1", "RAW", "IMG1"}};

@@ -257,13 +257,13 @@ TEST_F(GraphicEditorTest, WindowIsLaidOutForTheStoredPictureAndShowsIt) {
   EXPECT_EQ(editor->itemlen, store().getgitemsize(6));
   EXPECT_EQ(editor->itemdata, store().getgitemdata(6));
 
-  // Every pixel in the colour of its number in the main palette; 16 draws black.
+  // Every pixel in the colour of its number in the main palette.
   for (int y = 0; y < 50; ++y)
     for (int x = 0; x < 100; ++x) {
       const int index = sample.pixels[static_cast<std::size_t>(y * 100 + x)];
-      const COLORREF expected =
-          index > 15 ? rgb(0, 0, 0) : static_cast<COLORREF>(store().getpalette(store().gPALETTE_MAIN, index));
-      ASSERT_EQ(editor->Graphic->point(x, y), expected) << x << "," << y;
+      ASSERT_EQ(editor->Graphic->point(x, y),
+                static_cast<COLORREF>(store().getpalette(store().gPALETTE_MAIN, index)))
+          << x << "," << y;
     }
 }
 
