@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/graphicrectinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
@@ -90,8 +91,6 @@ GraphicRectInfoEditor::GraphicRectInfoEditor()
 }
 
 void GraphicRectInfoEditor::init() {
-  core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
   paintview();
 
   tables::file558& live = tables::gametables().f558;
@@ -155,7 +154,10 @@ void GraphicRectInfoEditor::update() {
   }
   GraphicA->setoutersize(store.getgbitmapwidth(item) + 2 * ui::PictureBox::border,
                          store.getgbitmapheight(item) + 2 * ui::PictureBox::border);
-  store.drawbmp(GraphicA->hDC(), item);
+  {
+    const core::PaletteScope palette(store.gPALETTE_MAIN);
+    store.drawbmp(GraphicA->hDC(), item);
+  }
   GraphicA->show();
   GSrcRectShape->show();
   GraphicA->QWidget::update();

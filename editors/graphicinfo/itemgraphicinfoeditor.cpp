@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/itemgraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/itemgraphicnames.h"
@@ -94,7 +95,7 @@ void ItemGraphicInfoEditor::selectitemgraphicinfo(std::int16_t n) {
 
 void ItemGraphicInfoEditor::load_graphics() {
   core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
+  const core::PaletteScope palette(store.gPALETTE_MAIN);
   const tables::itemgraphicinfo& record = selected();
   const std::int32_t w = 4 * record.width;
   const std::int32_t h = 2 * record.height;

@@ -31,7 +31,7 @@ TEST_F(ItemGraphicInfoTest, TheFrontAndNichePanesShowTheirItemsAtTwiceTheRecorde
   ItemGraphicInfoEditor& editor = openeditor();
   const core::graphics& store = core::thegraphics();
   EXPECT_EQ(editor.windowTitle(), "Item Graphic Info Editor");
-  EXPECT_EQ(store.curPalette, store.gPALETTE_MAIN);
+  EXPECT_EQ(store.curPalette, store.gPALETTE_CREDITS); // drawn in the main palette, the credits one put back
   EXPECT_EQ(editor.CBNicheView->value(), 1);
   EXPECT_EQ(editor.CBMirrored->value(), 0);
   expectpane(*editor.GraphicA, 12, 10, screencolour(store.gPALETTE_MAIN, 3));
