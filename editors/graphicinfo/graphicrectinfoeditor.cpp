@@ -132,6 +132,7 @@ void GraphicRectInfoEditor::selectrect(std::int16_t num) {
   const std::int32_t item = rect.displayedGraphic - 1;
   GGraphicNum->setText(QString::fromStdString(core::blankednumber(item)));
   GGraphicNumText->setText(QString::fromStdString(core::themapfile().getname(item)));
+  GGraphicNumText->home(false); // the box is narrow: "[type]" tells the item, so its start shows
   GDescription->settext(QString::fromStdString(rect.description));
   CBMirrored->setvalue(rect.mirrored != 0 ? 1 : 0);
   update();

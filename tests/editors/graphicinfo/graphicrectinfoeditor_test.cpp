@@ -101,6 +101,20 @@ TEST_F(GraphicRectInfoEditorTest, OpensOnRectangleOneOverTheEmptyViewAndItsPictu
   expectdoorpanel(editor);
 }
 
+TEST_F(GraphicRectInfoEditorTest, TheItemNameBoxShowsTheStartOfALongName) {
+  GraphicRectInfoEditor& editor = open<GraphicRectInfoEditor>("GIGraphicRectInfo");
+  ui::TextBox& box = *editor.GGraphicNumText;
+  for (const int row : {0, mirroredrect - 1, viewportrect - 1, 0}) {
+    editor.CGRectList->setlistindex(row);
+    SCOPED_TRACE(box.text().toStdString());
+    box.grab(); // a paint scrolls the text to the caret
+    EXPECT_EQ(box.cursorPosition(), 0);
+    const QRect caret = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(caret.left(), box.fontMetrics().averageCharWidth() + 4); // "[" in view
+  }
+  EXPECT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width()) << "a name longer than the box";
+}
+
 TEST_F(GraphicRectInfoEditorTest, ARedrawAfterOtherWindowsDrewStaysInTheMainPalette) {
   GraphicRectInfoEditor& editor = open<GraphicRectInfoEditor>("GIGraphicRectInfo");
   // The monster graphics window draws in the custom palette; the picture view
