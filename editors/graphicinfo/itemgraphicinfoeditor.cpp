@@ -17,15 +17,22 @@ namespace editors {
 namespace {
 
 constexpr GuideLine paneline{392, 440};
-constexpr int labelleft = 216;
-constexpr int boxleft = 320;
+// The panes grow both ways from the middle of their line. The widest that the
+// panes' area shows whole reaches its right edge: 2 * (520 - 416) = 208
+// pixels, width/2 = 51. The fields stand beyond that edge, so no pane up to
+// that width slides under them.
+constexpr int panesright = 520;
+constexpr int labelleft = panesright + 8;
+constexpr int boxleft = labelleft + 104;
+constexpr int boxwidth = 45;
+constexpr int windowwidth = boxleft + boxwidth + 8;
 constexpr int boxestop = 24;
 constexpr int rowstep = 24;
 
 } // namespace
 
 ItemGraphicInfoEditor::ItemGraphicInfoEditor()
-    : TableEditor("ItemGraphicInfoEditor", "Item Graphic Info Editor", 520, 432) {
+    : TableEditor("ItemGraphicInfoEditor", "Item Graphic Info Editor", windowwidth, 432) {
   GraphicA = addpreviewpane(this, "GraphicA", "front graphic", paneline, 48);
   GraphicB = addpreviewpane(this, "GraphicB", "niche graphic", paneline, 136);
   ItemGraphicInfoList = new ui::ListBox(this, "ItemGraphicInfoList", 2);
@@ -43,7 +50,7 @@ ItemGraphicInfoEditor::ItemGraphicInfoEditor()
   CBNicheView->setGeometry(labelleft, boxestop + 6 * rowstep + 8, 150, 17);
   CBMirrored = new ui::CheckBox(this, "CBMirrored", "mirrored on floor");
   CBMirrored->setGeometry(labelleft, boxestop + 7 * rowstep + 8, 150, 17);
-  addokcancel(8, 520 - 8 - 89, 400, 89, 25);
+  addokcancel(8, windowwidth - 8 - 89, 400, 89, 25);
 
   bindrecordlist(*ItemGraphicInfoList, subchange, [this](std::int16_t n) { selectitemgraphicinfo(n); });
   const std::function<tables::itemgraphicinfo&()> shown = [this]() -> tables::itemgraphicinfo& {

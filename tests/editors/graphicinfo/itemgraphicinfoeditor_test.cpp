@@ -50,6 +50,23 @@ TEST_F(ItemGraphicInfoTest, TheFrontAndNichePanesShowTheirItemsAtTwiceTheRecorde
   EXPECT_EQ(editor.GraphicA->outerheight(), 4);
 }
 
+TEST_F(ItemGraphicInfoTest, WidePanesStayInTheWindowClearOfEveryOtherControl) {
+  for (const std::uint8_t width : {24, 25, 32, 40, 48, 51}) {
+    SCOPED_TRACE(int{width});
+    live(1) = {10, 0, width, 20, 0x10, 0}; // GraphicNum, offset, width, height, Byte4 (niche), group
+    ItemGraphicInfoEditor& editor = openeditor();
+    for (const editors::PreviewPane* pane : {editor.GraphicA, editor.GraphicB}) {
+      ASSERT_TRUE(pane->isVisibleTo(&editor));
+      EXPECT_EQ(pane->width(), 4 * width + 4);
+      EXPECT_TRUE(editor.rect().contains(pane->geometry())) << pane->objectName().toStdString();
+      for (const QWidget* control : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != pane && control->isVisibleTo(&editor))
+          EXPECT_FALSE(pane->geometry().intersects(control->geometry()))
+              << pane->objectName().toStdString() << " over " << control->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(ItemGraphicInfoTest, TheFlagByteAndItsCheckBoxesFollowEachOther) {
   ItemGraphicInfoEditor& editor = openeditor();
   editor.Byte4->setText("16");
