@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/gamescreen.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 
 namespace editors {
@@ -39,7 +40,7 @@ void drawframedpanel(core::graphics& store, HDC dst, int x, int y, int width, in
 
 void drawgamescreen(HDC dst) {
   core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
+  const core::PaletteScope palette(store.gPALETTE_MAIN);
   store.fill(dst, 0, 0, 320 * scale, 200 * scale, 0);
   for (const Panel& panel : panels) {
     const int x = scale * panel.x, y = scale * panel.y;

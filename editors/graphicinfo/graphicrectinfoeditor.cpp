@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/graphicrectinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
@@ -90,8 +91,6 @@ GraphicRectInfoEditor::GraphicRectInfoEditor()
 }
 
 void GraphicRectInfoEditor::init() {
-  core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
   paintview();
 
   tables::file558& live = tables::gametables().f558;
@@ -133,6 +132,7 @@ void GraphicRectInfoEditor::selectrect(std::int16_t num) {
   const std::int32_t item = rect.displayedGraphic - 1;
   GGraphicNum->setText(QString::fromStdString(core::blankednumber(item)));
   GGraphicNumText->setText(QString::fromStdString(core::themapfile().getname(item)));
+  GGraphicNumText->home(false); // the box is narrow: "[type]" tells the item, so its start shows
   GDescription->settext(QString::fromStdString(rect.description));
   CBMirrored->setvalue(rect.mirrored != 0 ? 1 : 0);
   update();
@@ -155,7 +155,10 @@ void GraphicRectInfoEditor::update() {
   }
   GraphicA->setoutersize(store.getgbitmapwidth(item) + 2 * ui::PictureBox::border,
                          store.getgbitmapheight(item) + 2 * ui::PictureBox::border);
-  store.drawbmp(GraphicA->hDC(), item);
+  {
+    const core::PaletteScope palette(store.gPALETTE_MAIN);
+    store.drawbmp(GraphicA->hDC(), item);
+  }
   GraphicA->show();
   GSrcRectShape->show();
   GraphicA->QWidget::update();

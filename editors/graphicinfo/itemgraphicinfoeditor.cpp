@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/itemgraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/itemgraphicnames.h"
@@ -16,15 +17,22 @@ namespace editors {
 namespace {
 
 constexpr GuideLine paneline{392, 440};
-constexpr int labelleft = 216;
-constexpr int boxleft = 320;
+// The panes grow both ways from the middle of their line. The widest that the
+// panes' area shows whole reaches its right edge: 2 * (520 - 416) = 208
+// pixels, width/2 = 51. The fields stand beyond that edge, so no pane up to
+// that width slides under them.
+constexpr int panesright = 520;
+constexpr int labelleft = panesright + 8;
+constexpr int boxleft = labelleft + 104;
+constexpr int boxwidth = 45;
+constexpr int windowwidth = boxleft + boxwidth + 8;
 constexpr int boxestop = 24;
 constexpr int rowstep = 24;
 
 } // namespace
 
 ItemGraphicInfoEditor::ItemGraphicInfoEditor()
-    : TableEditor("ItemGraphicInfoEditor", "Item Graphic Info Editor", 520, 432) {
+    : TableEditor("ItemGraphicInfoEditor", "Item Graphic Info Editor", windowwidth, 432) {
   GraphicA = addpreviewpane(this, "GraphicA", "front graphic", paneline, 48);
   GraphicB = addpreviewpane(this, "GraphicB", "niche graphic", paneline, 136);
   ItemGraphicInfoList = new ui::ListBox(this, "ItemGraphicInfoList", 2);
@@ -42,7 +50,7 @@ ItemGraphicInfoEditor::ItemGraphicInfoEditor()
   CBNicheView->setGeometry(labelleft, boxestop + 6 * rowstep + 8, 150, 17);
   CBMirrored = new ui::CheckBox(this, "CBMirrored", "mirrored on floor");
   CBMirrored->setGeometry(labelleft, boxestop + 7 * rowstep + 8, 150, 17);
-  addokcancel(8, 520 - 8 - 89, 400, 89, 25);
+  addokcancel(8, windowwidth - 8 - 89, 400, 89, 25);
 
   bindrecordlist(*ItemGraphicInfoList, subchange, [this](std::int16_t n) { selectitemgraphicinfo(n); });
   const std::function<tables::itemgraphicinfo&()> shown = [this]() -> tables::itemgraphicinfo& {
@@ -94,7 +102,7 @@ void ItemGraphicInfoEditor::selectitemgraphicinfo(std::int16_t n) {
 
 void ItemGraphicInfoEditor::load_graphics() {
   core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
+  const core::PaletteScope palette(store.gPALETTE_MAIN);
   const tables::itemgraphicinfo& record = selected();
   const std::int32_t w = 4 * record.width;
   const std::int32_t h = 2 * record.height;

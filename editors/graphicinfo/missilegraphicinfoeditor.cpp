@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/missilegraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/numericbox.h"
@@ -111,7 +112,7 @@ void MissileGraphicInfoEditor::selectmissilegraphicinfo(std::int16_t num) {
 
 void MissileGraphicInfoEditor::load_graphics() {
   core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
+  const core::PaletteScope palette(store.gPALETTE_MAIN);
   const tables::missilegraphicinfo& record = selected();
   const std::int32_t g = record.GraphicNum;
   const std::int32_t w = 2 * record.width;

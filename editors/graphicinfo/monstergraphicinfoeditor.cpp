@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/monstergraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "core/rounding.h"
 #include "editors/creaturenames.h"
@@ -189,7 +190,7 @@ void MonsterGraphicInfoEditor::showswatches() {
 
 void MonsterGraphicInfoEditor::load_graphics() {
   core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_CUSTOM;
+  const core::PaletteScope palette(store.gPALETTE_CUSTOM);
   store.copypalette(store.gPALETTE_MAIN, store.gPALETTE_CUSTOM);
   const tables::monstergraphicinfo& record = selected();
   // A stored 14 or 15 names no colour of the table and replaces nothing.

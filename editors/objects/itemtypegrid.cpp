@@ -1,5 +1,6 @@
 #include "editors/objects/itemtypegrid.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/shape.h"
@@ -23,7 +24,7 @@ ItemTypeGrid::ItemTypeGrid(QWidget* window, int left, int top) {
 
 void ItemTypeGrid::draw() {
   core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
+  const core::PaletteScope palette(store.gPALETTE_MAIN);
   for (int item = firsticons; item <= lasticons; ++item)
     store.stretchbmpby(Graphic->hDC(), item, 0, 2 * cell * (item - firsticons), 0, 0, 200, 200);
   Graphic->update();

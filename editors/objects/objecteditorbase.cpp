@@ -1,5 +1,6 @@
 #include "editors/objects/objecteditorbase.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "core/numbertext.h"
 #include "editors/numericbox.h"
@@ -194,10 +195,11 @@ void ObjectEditorBase::fillcombos() {
     CBCombo->additem(combonumber(k) + ' ' + ui::fromcp1252(attacks.Combo(k).tostring()));
 }
 
-// The pictures are drawn in the palette current now; a picture the file
-// lacks draws nothing.
+// The pictures are drawn in the main palette, whatever another window made
+// current; a picture the file lacks draws nothing.
 void ObjectEditorBase::drawinventory() {
   core::graphics& store = core::thegraphics();
+  const core::PaletteScope palette(store.gPALETTE_MAIN);
   store.drawbmp(GraphicInventory->hDC(), inventorypicture);
   store.drawtransparentbmpat(GraphicInventory->hDC(), inventoryoverlay, 80, 52, 8);
   GraphicInventory->update();
@@ -219,7 +221,10 @@ void ObjectEditorBase::init_floorgraphics() {
   core::graphics& store = core::thegraphics();
   GraphicFloorItem->setoutersize(2 * store.getgbitmapwidth(picture) + 2 * ui::PictureBox::border,
                                  2 * store.getgbitmapheight(picture) + 2 * ui::PictureBox::border);
-  store.stretchbmpby(GraphicFloorItem->hDC(), picture, 0, 0, 0, 0, 200, 200);
+  {
+    const core::PaletteScope palette(store.gPALETTE_MAIN);
+    store.stretchbmpby(GraphicFloorItem->hDC(), picture, 0, 0, 0, 0, 200, 200);
+  }
   GraphicFloorItem->update();
 }
 

@@ -1,5 +1,6 @@
 #include "editors/placement/buttongraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "editors/doorkinds.h"
 #include "editors/placement/walllayer.h"
 #include "editors/recordcontrols.h"
@@ -87,6 +88,7 @@ void ButtonGraphicInfoEditor::selectdoor(std::int32_t n) {
 }
 
 void ButtonGraphicInfoEditor::update() {
+  const core::PaletteScope palette(core::thegraphics().gPALETTE_MAIN);
   preview->drawbackground();
   if (selectedlocation == 1)
     drawwalllayer(preview->hDC(), d3rightwalls, selectedlocation, doorpicture());

@@ -1,5 +1,6 @@
 #include "editors/placement/creaturegraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/creaturenames.h"
 #include "editors/placement/pointrows.h"
@@ -203,13 +204,11 @@ void CreatureGraphicInfoEditor::updatemonster() {
   };
   replace(10, info.ColorA());
   replace(9, info.ColorB());
-  graphics.curPalette = graphics.gPALETTE_CUSTOM;
 }
 
 void CreatureGraphicInfoEditor::update() {
   preview->drawbackground();
-  core::graphics& graphics = core::thegraphics();
-  graphics.curPalette = graphics.gPALETTE_CUSTOM;
+  const core::PaletteScope distance(core::thegraphics().gPALETTE_CUSTOM);
   if (tables::drawlocgroup* group = workinggroup())
     showpositions(*group);
   else

@@ -1,5 +1,6 @@
 #include "editors/placement/decorationplacementeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/recordcontrols.h"
 #include "platform/ui/commandbutton.h"
@@ -116,11 +117,13 @@ void DecorationPlacementEditor::selectdecoration(std::int32_t n) {
 }
 
 void DecorationPlacementEditor::update() {
+  core::graphics& graphics = core::thegraphics();
+  // The walls in the main palette, the decoration in the distance palette.
+  const core::PaletteScope palette(graphics.gPALETTE_MAIN);
   preview->drawbackground();
   drawwalls();
   placementpreview::filldistancepalette(depth(), readdistancetables(kind.palette));
-  core::graphics& graphics = core::thegraphics();
-  graphics.curPalette = graphics.gPALETTE_CUSTOM;
+  const core::PaletteScope distance(graphics.gPALETTE_CUSTOM);
   if (working())
     drawplacement();
   else

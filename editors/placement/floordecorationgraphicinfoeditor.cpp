@@ -1,5 +1,6 @@
 #include "editors/placement/floordecorationgraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "editors/numericbox.h"
@@ -136,6 +137,7 @@ void FloorDecorationGraphicInfoEditor::selectdecoration(std::int32_t n) {
 }
 
 void FloorDecorationGraphicInfoEditor::update() {
+  const core::PaletteScope palette(core::thegraphics().gPALETTE_MAIN);
   preview->drawbackground();
   selectedimage = static_cast<std::int16_t>(firstimage + imagesperdecoration * (selecteddecoration - 1) +
                                             decorationoffsets(selectedlocation));

@@ -1,5 +1,6 @@
 #include "editors/placement/flooritemgraphicinfoeditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/itemgraphicnames.h"
 #include "editors/placement/pointrows.h"
@@ -142,13 +143,15 @@ void FloorItemGraphicInfoEditor::selectitem(std::int16_t num) {
 }
 
 void FloorItemGraphicInfoEditor::update() {
+  core::graphics& graphics = core::thegraphics();
+  // The niche walls in the main palette, the items in the distance palette.
+  const core::PaletteScope palette(graphics.gPALETTE_MAIN);
   preview->drawbackground();
   if (Draw[niche]->value() != 0)
     drawniche();
   const ViewDepth depth = depthof(selectedlocation);
   placementpreview::filldistancepalette(depth, readdistancetables(DistanceKind::flooritem));
-  core::graphics& graphics = core::thegraphics();
-  graphics.curPalette = graphics.gPALETTE_CUSTOM;
+  const core::PaletteScope distance(graphics.gPALETTE_CUSTOM);
   selectedimage = static_cast<std::int16_t>(firstfloorpicture + iteminfo(selecteditem).GraphicNum);
   if (tables::drawlocgroup* group = workinggroup())
     showpositions(*group);
@@ -171,7 +174,7 @@ void FloorItemGraphicInfoEditor::drawniche() {
   drawwalllayer(preview->hDC(), walls);
   placementpreview::filldistancepalette(depth, readdistancetables(DistanceKind::walldecoration));
   core::graphics& graphics = core::thegraphics();
-  graphics.curPalette = graphics.gPALETTE_CUSTOM;
+  const core::PaletteScope distance(graphics.gPALETTE_CUSTOM);
   tables::file558& live = tables::gametables().f558;
   for (const std::int16_t t : ornaments) {
     const tables::decorationinfo& placement = live.walldecorationinfo(ornamentgroup, t);

@@ -1,5 +1,6 @@
 #include "editors/placement/placementpreview.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "core/rounding.h"
 #include "editors/emptyview.h"
@@ -126,8 +127,6 @@ HDC placementpreview::hDC() const {
 }
 
 void placementpreview::drawbackground() {
-  core::graphics& graphics = core::thegraphics();
-  graphics.curPalette = graphics.gPALETTE_MAIN;
   drawemptyview(hDC(), canvaswidth, canvasheight);
 }
 
@@ -186,14 +185,11 @@ void placementpreview::drawpointposition(int i, std::uint8_t x, std::uint8_t y, 
   if (!drawn)
     return;
   core::graphics& graphics = core::thegraphics();
-  if (sprite->mirrored)
-    graphics.setmirrored(1);
+  const core::MirrorScope mirror(sprite->mirrored, graphics);
   graphics.stretchtransparentbmp(
       hDC(), sprite->item, static_cast<std::int32_t>(core::roundhalfeven(left)),
       static_cast<std::int32_t>(core::roundhalfeven(top)), static_cast<std::int32_t>(size.width),
       static_cast<std::int32_t>(core::roundhalfeven(size.height)), 0, 0, sprite->TransparentPixel);
-  if (sprite->mirrored)
-    graphics.setmirrored(0);
 }
 
 void placementpreview::placemarker(int i, int left, int top) {
@@ -231,10 +227,9 @@ void placementpreview::hidemark(bool outlined) {
 void placementpreview::drawpicture(std::int32_t picture, QRect at, bool mirrored,
                                    std::int32_t TransparentPixel) {
   core::graphics& graphics = core::thegraphics();
-  graphics.setmirrored(mirrored ? 1 : 0);
+  const core::MirrorScope mirror(mirrored, graphics);
   graphics.stretchtransparentbmp(hDC(), picture, at.x(), at.y(), at.width(), at.height(), 0, 0,
                                  TransparentPixel);
-  graphics.setmirrored(0);
 }
 
 void placementpreview::refresh() {

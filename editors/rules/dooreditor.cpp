@@ -1,5 +1,6 @@
 #include "editors/rules/dooreditor.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/doorkinds.h"
 #include "editors/numericbox.h"
@@ -75,7 +76,7 @@ void DoorEditor::selectdoor(std::int16_t n) {
 
 void DoorEditor::drawdoor() {
   core::graphics& store = core::thegraphics();
-  store.curPalette = store.gPALETTE_MAIN;
+  const core::PaletteScope palette(store.gPALETTE_MAIN);
   const std::int32_t item = pictureitem(selecteddoor);
   if (!store.haspicture(item)) {
     Graphic->setoutersize(0, 0);

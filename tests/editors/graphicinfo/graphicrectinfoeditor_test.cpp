@@ -1,4 +1,5 @@
 #include "editors/graphicinfo/graphicrectinfoeditor.h"
+#include "editors/graphicinfo/monstergraphicinfoeditor.h"
 
 #include "tests/editors/editorfixture.h"
 
@@ -52,6 +53,18 @@ protected:
     }
     return 0;
   }
+  // The door panel in the source pane, at its own size in the main palette.
+  void expectdoorpanel(GraphicRectInfoEditor& editor) const {
+    const fixtures::Img1Sample& door = drawn.at(doorpanelitem);
+    EXPECT_TRUE(editor.GraphicA->isVisible());
+    ASSERT_EQ(editor.GraphicA->outerwidth(), door.width + 4);
+    ASSERT_EQ(editor.GraphicA->outerheight(), door.height + 4);
+    for (int y = 0; y < door.height; ++y)
+      for (int x = 0; x < door.width; ++x)
+        ASSERT_EQ(editor.GraphicA->point(x, y) & 0xFFFFFF,
+                  maincolour(door.pixels[static_cast<std::size_t>(y * door.width + x)]))
+            << x << "," << y;
+  }
   static std::vector<COLORREF> viewpixels(GraphicRectInfoEditor& editor) {
     std::vector<COLORREF> pixels;
     for (int y = 0; y < editor.GraphicB->scaleheight(); ++y)
@@ -66,7 +79,7 @@ TEST_F(GraphicRectInfoEditorTest, OpensOnRectangleOneOverTheEmptyViewAndItsPictu
   GraphicRectInfoEditor& editor = open<GraphicRectInfoEditor>("GIGraphicRectInfo");
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.windowTitle(), "Graphic Rect Info Editor");
-  EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_MAIN);
+  EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_TITLE); // put back after drawing
   ASSERT_EQ(editor.CGRectList->listcount(), 171);
   EXPECT_EQ(editor.CGRectList->cell(0, 0), "001");
   EXPECT_EQ(editor.CGRectList->cell(0, 1), "D1R Door closed");
@@ -84,16 +97,34 @@ TEST_F(GraphicRectInfoEditorTest, OpensOnRectangleOneOverTheEmptyViewAndItsPictu
     for (int x = 0; x < 448; ++x)
       ASSERT_EQ(editor.GraphicB->point(x, y) & 0xFFFFFF, expectedview(x, y)) << x << "," << y;
 
-  const fixtures::Img1Sample& door = drawn.at(doorpanelitem);
-  EXPECT_TRUE(editor.GraphicA->isVisible());
   EXPECT_TRUE(editor.GSrcRectShape->isVisible());
-  ASSERT_EQ(editor.GraphicA->outerwidth(), door.width + 4);
-  ASSERT_EQ(editor.GraphicA->outerheight(), door.height + 4);
-  for (int y = 0; y < door.height; ++y)
-    for (int x = 0; x < door.width; ++x)
-      ASSERT_EQ(editor.GraphicA->point(x, y) & 0xFFFFFF,
-                maincolour(door.pixels[static_cast<std::size_t>(y * door.width + x)]))
-          << x << "," << y;
+  expectdoorpanel(editor);
+}
+
+TEST_F(GraphicRectInfoEditorTest, TheItemNameBoxShowsTheStartOfALongName) {
+  GraphicRectInfoEditor& editor = open<GraphicRectInfoEditor>("GIGraphicRectInfo");
+  ui::TextBox& box = *editor.GGraphicNumText;
+  for (const int row : {0, mirroredrect - 1, viewportrect - 1, 0}) {
+    editor.CGRectList->setlistindex(row);
+    SCOPED_TRACE(box.text().toStdString());
+    box.grab(); // a paint scrolls the text to the caret
+    EXPECT_EQ(box.cursorPosition(), 0);
+    const QRect caret = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(caret.left(), box.fontMetrics().averageCharWidth() + 4); // "[" in view
+  }
+  EXPECT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width()) << "a name longer than the box";
+}
+
+TEST_F(GraphicRectInfoEditorTest, ARedrawAfterOtherWindowsDrewStaysInTheMainPalette) {
+  GraphicRectInfoEditor& editor = open<GraphicRectInfoEditor>("GIGraphicRectInfo");
+  // The monster graphics window draws in the custom palette; the picture view
+  // of the title leaves the title palette current.
+  open<editors::MonsterGraphicInfoEditor>("GIMonsters");
+  core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE;
+  editor.CGRectList->setlistindex(1); // "D1 Door closed": the same panel
+  ASSERT_EQ(editor.selectedrect, 2);
+  expectdoorpanel(editor);
+  EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_TITLE);
 }
 
 TEST_F(GraphicRectInfoEditorTest, TheOutlinesFollowTheCornersOverAnUnchangedView) {

@@ -31,7 +31,7 @@ TEST_F(ItemGraphicInfoTest, TheFrontAndNichePanesShowTheirItemsAtTwiceTheRecorde
   ItemGraphicInfoEditor& editor = openeditor();
   const core::graphics& store = core::thegraphics();
   EXPECT_EQ(editor.windowTitle(), "Item Graphic Info Editor");
-  EXPECT_EQ(store.curPalette, store.gPALETTE_MAIN);
+  EXPECT_EQ(store.curPalette, store.gPALETTE_CREDITS); // drawn in the main palette, the credits one put back
   EXPECT_EQ(editor.CBNicheView->value(), 1);
   EXPECT_EQ(editor.CBMirrored->value(), 0);
   expectpane(*editor.GraphicA, 12, 10, screencolour(store.gPALETTE_MAIN, 3));
@@ -48,6 +48,23 @@ TEST_F(ItemGraphicInfoTest, TheFrontAndNichePanesShowTheirItemsAtTwiceTheRecorde
   EXPECT_EQ(editor.GraphicA->pos(), QPoint(-96, 48));
   editor.GHeight->setText("0");
   EXPECT_EQ(editor.GraphicA->outerheight(), 4);
+}
+
+TEST_F(ItemGraphicInfoTest, WidePanesStayInTheWindowClearOfEveryOtherControl) {
+  for (const std::uint8_t width : {24, 25, 32, 40, 48, 51}) {
+    SCOPED_TRACE(int{width});
+    live(1) = {10, 0, width, 20, 0x10, 0}; // GraphicNum, offset, width, height, Byte4 (niche), group
+    ItemGraphicInfoEditor& editor = openeditor();
+    for (const editors::PreviewPane* pane : {editor.GraphicA, editor.GraphicB}) {
+      ASSERT_TRUE(pane->isVisibleTo(&editor));
+      EXPECT_EQ(pane->width(), 4 * width + 4);
+      EXPECT_TRUE(editor.rect().contains(pane->geometry())) << pane->objectName().toStdString();
+      for (const QWidget* control : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != pane && control->isVisibleTo(&editor))
+          EXPECT_FALSE(pane->geometry().intersects(control->geometry()))
+              << pane->objectName().toStdString() << " over " << control->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(ItemGraphicInfoTest, TheFlagByteAndItsCheckBoxesFollowEachOther) {

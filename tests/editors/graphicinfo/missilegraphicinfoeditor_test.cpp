@@ -40,8 +40,9 @@ TEST_F(MissileGraphicInfoTest, PanesFollowTheViewFlagsInConsecutiveItems) {
     SCOPED_TRACE(int{c.byte5});
     live(2) = {4, 0, 3, 5, 0, c.byte5};
     MissileGraphicInfoEditor& editor = openeditor();
+    core::thegraphics().curPalette = store.gPALETTE_MAINMENU; // as another window leaves it
     editor.MissileGraphicInfoList->setlistindex(1);
-    EXPECT_EQ(store.curPalette, store.gPALETTE_MAIN);
+    EXPECT_EQ(store.curPalette, store.gPALETTE_MAINMENU);
     editors::PreviewPane* panes[] = {editor.GraphicA, editor.GraphicB, editor.GraphicC};
     for (int view = 0; view < 3; ++view) {
       if (c.shown[view] == 0) {

@@ -74,10 +74,11 @@ TEST_F(MonsterGraphicInfoTest, ThePanesShowTheViewsTheMonsterHasInConsecutiveIte
                         {0, 1, 0, {446, 0, 447, 0}}};
   for (const Case& c : cases) {
     setviews(1, c.side, c.back, c.attack);
+    core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE;
     MonsterGraphicInfoEditor& editor = openeditor();
     SCOPED_TRACE(testing::Message() << c.side << c.back << c.attack);
     const core::graphics& store = core::thegraphics();
-    EXPECT_EQ(store.curPalette, store.gPALETTE_CUSTOM);
+    EXPECT_EQ(store.curPalette, store.gPALETTE_TITLE); // drawn in the custom palette, the title one put back
     PreviewPane* panes[] = {editor.GraphicA, editor.GraphicB, editor.GraphicC, editor.GraphicD};
     const int sizes[4][2] = {{6, 4}, {4, 5}, {6, 4}, {8, 6}};
     for (int view = 0; view < 4; ++view) {

@@ -52,9 +52,10 @@ TEST_F(ItemTypeEditorTest, AClickSelectsTheTypeOfItsCellAndFramesIt) {
 }
 
 TEST_F(ItemTypeEditorTest, TheIconsAreDrawnAtTwiceTheirSizeInTheMainPalette) {
+  core::thegraphics().curPalette = core::thegraphics().gPALETTE_CREDITS; // as another window leaves it
   ItemTypeEditor& editor = open<ItemTypeEditor>("ItemTypes");
   const core::graphics& store = core::thegraphics();
-  EXPECT_EQ(store.curPalette, store.gPALETTE_MAIN);
+  EXPECT_EQ(store.curPalette, store.gPALETTE_CREDITS);
   for (const auto& [item, picture] : pictures())
     for (const QPoint at : {QPoint(0, 0), QPoint(255, 31), QPoint(100, 17)}) {
       const int index = picture.pixels[static_cast<std::size_t>(at.y() * picture.width + at.x())];

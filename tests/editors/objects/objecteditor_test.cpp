@@ -40,8 +40,9 @@ protected:
     }
     tables.f558.itemgraphicinfo(85).GraphicNum = 7;
     tables.f558.itemgraphicinfo(1).GraphicNum = 2;
+    // The picture view of the title leaves its palette current: the editors draw in the main one still.
     core::graphics& store = core::thegraphics();
-    store.curPalette = store.gPALETTE_MAIN;
+    store.curPalette = store.gPALETTE_TITLE;
   }
 
   std::map<int, fixtures::Img1Sample> pictures() const override {
@@ -55,7 +56,7 @@ protected:
 
   static COLORREF colour(int index) {
     const core::graphics& store = core::thegraphics();
-    return store.getpalette(store.curPalette, index == 16 ? 0 : index) & 0xFFFFFF;
+    return store.getpalette(store.gPALETTE_MAIN, index == 16 ? 0 : index) & 0xFFFFFF;
   }
 
   static std::set<QString> shownshapes(const MiscObjectEditor& editor) {

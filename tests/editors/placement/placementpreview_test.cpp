@@ -1,5 +1,6 @@
 #include "editors/placement/placementpreview.h"
 
+#include "core/drawscope.h"
 #include "platform/ui/draghandle.h"
 #include "platform/ui/lineshape.h"
 #include "platform/ui/picturebox.h"
@@ -46,8 +47,7 @@ public:
     ++redraws;
     preview->drawbackground();
     placementpreview::filldistancepalette(ViewDepth::D1, {});
-    core::graphics& graphics = core::thegraphics();
-    graphics.curPalette = graphics.gPALETTE_CUSTOM;
+    const core::PaletteScope distance(core::thegraphics().gPALETTE_CUSTOM);
     for (int i = 0; i < placementpreview::positions; ++i)
       preview->drawpointposition(i, group.loc(static_cast<std::int16_t>(i + 1), 1),
                                  group.loc(static_cast<std::int16_t>(i + 1), 2), xoffset, depth,
@@ -125,8 +125,9 @@ TEST_F(PreviewTest, BackgroundIsCeilingThenFloorAt200PercentClippedToTheDrawingA
   EXPECT_EQ(canvas.outerheight(), 272);
   EXPECT_EQ(canvas.scalewidth(), 444);
   EXPECT_EQ(canvas.scaleheight(), 268);
+  core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE; // as another window leaves it
   host->preview->drawbackground();
-  EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_MAIN);
+  EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_TITLE);
   EXPECT_EQ(at(0, 0), maincolour(placementtests::ceilingcolour));
   EXPECT_EQ(at(443, 131), maincolour(placementtests::ceilingcolour));
   EXPECT_EQ(at(0, 132), maincolour(placementtests::floorcolour));

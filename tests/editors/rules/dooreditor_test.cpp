@@ -54,7 +54,7 @@ TEST_F(DoorEditorTest, OpensOnDoorOneWithItsPictureAtTwiceItsSize) {
   EXPECT_EQ(editor.DoorList->cell(0, 0), "00");
   EXPECT_EQ(editor.DoorList->cell(0, 1), "Porticullas");
   EXPECT_EQ(editor.DoorList->cell(3, 1), "Ra");
-  EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_MAIN);
+  EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_TITLE); // put back after drawing
   expectdrawnat200(editor, pictures().at(110));
 
   editor.DoorList->setlistindex(3);
