@@ -59,10 +59,12 @@ TEST_F(ItemGraphicInfoTest, WidePanesStayInTheWindowClearOfEveryOtherControl) {
       ASSERT_TRUE(pane->isVisibleTo(&editor));
       EXPECT_EQ(pane->width(), 4 * width + 4);
       EXPECT_TRUE(editor.rect().contains(pane->geometry())) << pane->objectName().toStdString();
-      for (const QWidget* control : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control != pane && control->isVisibleTo(&editor))
+      for (const QWidget* control : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != pane && control->isVisibleTo(&editor)) {
           EXPECT_FALSE(pane->geometry().intersects(control->geometry()))
               << pane->objectName().toStdString() << " over " << control->objectName().toStdString();
+        }
+      }
     }
   }
 }
