@@ -16,9 +16,12 @@ void place(QWidget& control, Units units, int left, int top, int width, int heig
 
 } // namespace
 
+QString labelname(const Field& field) {
+  return field.label.isEmpty() ? field.name + QStringLiteral("Label") : field.label;
+}
+
 ui::TextBox* addfield(QWidget& window, const FieldShape& shape, const Field& field) {
-  const QString labelname = field.label.isEmpty() ? field.name + QStringLiteral("Label") : field.label;
-  place(*new ui::Label(&window, labelname, field.caption, ui::Align::right), shape.units, field.left,
+  place(*new ui::Label(&window, labelname(field), field.caption, shape.align), shape.units, field.left,
         field.top + shape.labeldrop, shape.labelwidth, shape.labelheight);
   auto* box = new ui::TextBox(&window, field.name);
   place(*box, shape.units, field.left + shape.boxoffset, field.top, shape.boxwidth, shape.boxheight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/numericbox.h"
+#include "platform/ui/label.h"
 
 #include <QString>
 
@@ -18,8 +19,8 @@ namespace editors {
 enum class Units { pixels, twips };
 
 // How the field rows of one column stand, in the units their form gives:
-// the caption right-aligned in a label from the row's left edge, the box
-// beside it.
+// the caption in a label from the row's left edge (right-aligned, against
+// its box, unless the form says otherwise), the box beside it.
 struct FieldShape {
   Units units = Units::pixels;
   int labelwidth = 0;
@@ -28,6 +29,7 @@ struct FieldShape {
   int labelheight = 17;
   int boxheight = 19;
   int labeldrop = 0; // from the box's top to the label's
+  ui::Align align = ui::Align::right;
 };
 
 // One row: the box's name, its caption, the row's top-left corner and the
@@ -47,6 +49,9 @@ struct NumberBinding {
   std::function<void(std::int32_t)> store;
   std::function<void()> refresh = {};
 };
+
+// The name of the row's label.
+QString labelname(const Field& field);
 
 // The label and box of a row; the caller binds the box (a packed word, a
 // read-only box).
