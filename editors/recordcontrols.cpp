@@ -1,21 +1,10 @@
 #include "editors/recordcontrols.h"
 
 #include "platform/ui/guard.h"
-#include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
 
 namespace editors {
-
-ui::TextBox* labelledbox(QWidget* parent, const char* name, const char* caption, int labelleft, int boxleft,
-                         int top, int boxwidth) {
-  (new ui::Label(parent, QStringLiteral("%1Label").arg(QLatin1String(name)), QString::fromLatin1(caption),
-                 ui::Align::right))
-      ->setGeometry(labelleft, top + 2, boxleft - 4 - labelleft, 17);
-  auto* box = new ui::TextBox(parent, QString::fromLatin1(name));
-  box->setGeometry(boxleft, top, boxwidth, 19);
-  return box;
-}
 
 void fillrecordlist(ui::ListBox& list, std::span<const char* const> names) {
   fillrecordlist(list, static_cast<int>(names.size()),

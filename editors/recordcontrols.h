@@ -7,7 +7,6 @@
 #include <span>
 
 class QString;
-class QWidget;
 
 namespace ui {
 class ListBox;
@@ -15,11 +14,6 @@ class TextBox;
 } // namespace ui
 
 namespace editors {
-
-// A text box with its caption right-aligned in the label before it: the
-// label spans labelleft up to the box at boxleft.
-ui::TextBox* labelledbox(QWidget* parent, const char* name, const char* caption, int labelleft, int boxleft,
-                         int top, int boxwidth);
 
 // The record list of a graphic-info editor: row k holds k as two digits and
 // the k-th name, and stands for record k + 1.

@@ -1,6 +1,7 @@
 #include "editors/graphicinfo/buttoneditor.h"
 
 #include "core/numbertext.h"
+#include "editors/fieldrow.h"
 #include "editors/graphicinfo/gamescreen.h"
 #include "editors/numericbox.h"
 #include "editors/recordcontrols.h"
@@ -46,11 +47,10 @@ ButtonEditor::ButtonEditor() : TableEditor("ButtonEditor", "Button Editor", 872,
                        {&GY1, "GY1", "y1:", &tables::csbbutton::y1},
                        {&GX2, "GX2", "x2:", &tables::csbbutton::x2},
                        {&GY2, "GY2", "y2:", &tables::csbbutton::y2}};
+  constexpr FieldShape boxshape{.labelwidth = 52, .boxoffset = 56, .boxwidth = 65, .labeldrop = 2};
   int index = 0;
   for (const Box& b : boxes) {
-    const int left = index % 2 == 0 ? 224 : 352;
-    const int top = 8 + 24 * (index / 2);
-    *b.box = labelledbox(this, b.name, b.label, left, left + 56, top, 65);
+    *b.box = addfield(*this, boxshape, {b.name, b.label, index % 2 == 0 ? 224 : 352, 8 + 24 * (index / 2)});
     bindnumber(
         **b.box, &subchange, {Clamp::int32, 0, 65535},
         [this, member = b.member](std::int32_t v) {
@@ -61,7 +61,8 @@ ButtonEditor::ButtonEditor() : TableEditor("ButtonEditor", "Button Editor", 872,
     ++index;
   }
 
-  GName = labelledbox(this, "GName", "name:", 488, 568, 8, 297);
+  GName = addfield(*this, {.labelwidth = 76, .boxoffset = 80, .boxwidth = 297, .labeldrop = 2},
+                   {"GName", "name:", 488, 8});
   GName->setReadOnly(true);
   GName->setEnabled(false);
   (new ui::Label(this, "GDescriptionLabel", "description:", ui::Align::right))->setGeometry(488, 34, 73, 17);

@@ -5,6 +5,7 @@
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "editors/emptyview.h"
+#include "editors/fieldrow.h"
 #include "editors/recordcontrols.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/guard.h"
@@ -49,11 +50,10 @@ GraphicRectInfoEditor::GraphicRectInfoEditor()
                        {&GY2, "GY2", "y2:", &tables::graphicrect::y2},
                        {&GHeight, "GHeight", "height:", &tables::graphicrect::height},
                        {&GSrcY, "GSrcY", "srcy", &tables::graphicrect::srcy}};
+  constexpr FieldShape boxshape{.labelwidth = 52, .boxoffset = 56, .boxwidth = 49, .labeldrop = 2};
   int index = 0;
   for (const Box& b : boxes) {
-    const int left = index < 4 ? 224 : 344;
-    const int top = 8 + 24 * (index % 4);
-    *b.box = labelledbox(this, b.name, b.label, left, left + 56, top, 49);
+    *b.box = addfield(*this, boxshape, {b.name, b.label, index < 4 ? 224 : 344, 8 + 24 * (index % 4)});
     bindbyte<tables::graphicrect>(
         **b.box, subchange, [this]() -> tables::graphicrect& { return selected(); }, b.member,
         [this] { update(); });
@@ -65,8 +65,10 @@ GraphicRectInfoEditor::GraphicRectInfoEditor()
     box->setEnabled(false);
     return box;
   };
-  GName = readonly(labelledbox(this, "GName", "name:", 464, 544, 8, 129));
-  GGraphicNum = readonly(labelledbox(this, "GGraphicNum", "graphic num:", 464, 544, 32, 41));
+  constexpr FieldShape nameshape{.labelwidth = 76, .boxoffset = 80, .boxwidth = 129, .labeldrop = 2};
+  GName = readonly(addfield(*this, nameshape, {"GName", "name:", 464, 8}));
+  GGraphicNum = readonly(addfield(*this, {.labelwidth = 76, .boxoffset = 80, .boxwidth = 41, .labeldrop = 2},
+                                  {"GGraphicNum", "graphic num:", 464, 32}));
   GGraphicNumText = readonly(new ui::TextBox(this, "GGraphicNumText"));
   GGraphicNumText->setGeometry(592, 32, 81, 19);
   (new ui::Label(this, "GDescriptionLabel", "description:", ui::Align::right))->setGeometry(208, 106, 65, 17);

@@ -2,6 +2,7 @@
 
 #include "core/drawscope.h"
 #include "core/graphics.h"
+#include "editors/fieldrow.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/itemgraphicnames.h"
 #include "editors/numericbox.h"
@@ -28,6 +29,8 @@ constexpr int boxwidth = 45;
 constexpr int windowwidth = boxleft + boxwidth + 8;
 constexpr int boxestop = 24;
 constexpr int rowstep = 24;
+constexpr FieldShape boxshape{
+    .labelwidth = boxleft - labelleft - 4, .boxoffset = boxleft - labelleft, .boxwidth = 45, .labeldrop = 2};
 
 } // namespace
 
@@ -38,14 +41,22 @@ ItemGraphicInfoEditor::ItemGraphicInfoEditor()
   ItemGraphicInfoList = new ui::ListBox(this, "ItemGraphicInfoList", 2);
   ItemGraphicInfoList->setGeometry(8, 8, 200, 385);
   ItemGraphicInfoList->setcolumnwidths("15 pt;118 pt");
-  GraphicNum = labelledbox(this, "GraphicNum", "graphic num:", labelleft, boxleft, boxestop, 45);
-  GraphicOffset =
-      labelledbox(this, "GraphicOffset", "graphic offset:", labelleft, boxleft, boxestop + rowstep, 45);
-  GWidth = labelledbox(this, "GWidth", "width/2:", labelleft, boxleft, boxestop + 2 * rowstep, 45);
-  GHeight = labelledbox(this, "GHeight", "height:", labelleft, boxleft, boxestop + 3 * rowstep, 45);
-  Byte4 = labelledbox(this, "Byte4", "byte4:", labelleft, boxleft, boxestop + 4 * rowstep, 45);
-  FloorItemGroup = labelledbox(this, "FloorItemGroup", "floor item group:", labelleft, boxleft,
-                               boxestop + 5 * rowstep, 45);
+  struct Row {
+    ui::TextBox** box;
+    const char* name;
+    const char* caption;
+  };
+  const Row rows[] = {{&GraphicNum, "GraphicNum", "graphic num:"},
+                      {&GraphicOffset, "GraphicOffset", "graphic offset:"},
+                      {&GWidth, "GWidth", "width/2:"},
+                      {&GHeight, "GHeight", "height:"},
+                      {&Byte4, "Byte4", "byte4:"},
+                      {&FloorItemGroup, "FloorItemGroup", "floor item group:"}};
+  int top = boxestop;
+  for (const Row& row : rows) {
+    *row.box = addfield(*this, boxshape, {row.name, row.caption, labelleft, top});
+    top += rowstep;
+  }
   CBNicheView = new ui::CheckBox(this, "CBNicheView", "has special niche view");
   CBNicheView->setGeometry(labelleft, boxestop + 6 * rowstep + 8, 150, 17);
   CBMirrored = new ui::CheckBox(this, "CBMirrored", "mirrored on floor");

@@ -2,6 +2,7 @@
 
 #include "core/drawscope.h"
 #include "core/graphics.h"
+#include "editors/fieldrow.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/numericbox.h"
 #include "editors/recordcontrols.h"
@@ -24,6 +25,8 @@ constexpr int labelleft = 176;
 constexpr int boxleft = 272;
 constexpr int boxestop = 24;
 constexpr int rowstep = 24;
+constexpr FieldShape boxshape{
+    .labelwidth = boxleft - labelleft - 4, .boxoffset = boxleft - labelleft, .boxwidth = 45, .labeldrop = 2};
 constexpr int checkstop = boxestop + 6 * rowstep + 8;
 
 } // namespace
@@ -36,13 +39,22 @@ MissileGraphicInfoEditor::MissileGraphicInfoEditor()
   MissileGraphicInfoList = new ui::ListBox(this, "MissileGraphicInfoList", 2);
   MissileGraphicInfoList->setGeometry(8, 8, 160, 289);
   MissileGraphicInfoList->setcolumnwidths("15 pt;96 pt");
-  GraphicNum = labelledbox(this, "GraphicNum", "graphic num:", labelleft, boxleft, boxestop, 45);
-  GraphicOffset =
-      labelledbox(this, "GraphicOffset", "graphic offset:", labelleft, boxleft, boxestop + rowstep, 45);
-  GWidth = labelledbox(this, "GWidth", "width/2:", labelleft, boxleft, boxestop + 2 * rowstep, 45);
-  GHeight = labelledbox(this, "GHeight", "height:", labelleft, boxleft, boxestop + 3 * rowstep, 45);
-  Byte4 = labelledbox(this, "Byte4", "byte4:", labelleft, boxleft, boxestop + 4 * rowstep, 45);
-  Byte5 = labelledbox(this, "Byte5", "byte5:", labelleft, boxleft, boxestop + 5 * rowstep, 45);
+  struct Row {
+    ui::TextBox** box;
+    const char* name;
+    const char* caption;
+  };
+  const Row rows[] = {{&GraphicNum, "GraphicNum", "graphic num:"},
+                      {&GraphicOffset, "GraphicOffset", "graphic offset:"},
+                      {&GWidth, "GWidth", "width/2:"},
+                      {&GHeight, "GHeight", "height:"},
+                      {&Byte4, "Byte4", "byte4:"},
+                      {&Byte5, "Byte5", "byte5:"}};
+  int top = boxestop;
+  for (const Row& row : rows) {
+    *row.box = addfield(*this, boxshape, {row.name, row.caption, labelleft, top});
+    top += rowstep;
+  }
   auto check = [this](const char* name, const char* caption, int row) {
     auto* box = new ui::CheckBox(this, QString::fromLatin1(name), QString::fromLatin1(caption));
     box->setGeometry(labelleft, checkstop + row * 20, 140, 17);

@@ -4,6 +4,7 @@
 #include "core/graphics.h"
 #include "core/rounding.h"
 #include "editors/creaturenames.h"
+#include "editors/fieldrow.h"
 #include "editors/graphicinfo/paletteeditor.h"
 #include "editors/graphicinfo/previewpane.h"
 #include "editors/numericbox.h"
@@ -30,6 +31,28 @@ constexpr int rowstep = 24;
 constexpr int buttonstop = boxestop + 7 * rowstep + 8;
 
 // Colours the custom colours replace in the panes.
+using Editor = MonsterGraphicInfoEditor;
+struct BoxRow {
+  ui::TextBox* Editor::*box;
+  const char* name;
+  const char* caption;
+};
+// Two columns of seven, top to bottom.
+constexpr BoxRow boxcolumns[2][7] = {{{&Editor::Byte0, "Byte0", "byte0:"},
+                                      {&Editor::GraphicNum, "GraphicNum", "graphic num:"},
+                                      {&Editor::Byte2, "Byte2", "byte2:"},
+                                      {&Editor::Byte3, "Byte3", "byte3:"},
+                                      {&Editor::ColorA, "ColorA", "custom color A:"},
+                                      {&Editor::ColorB, "ColorB", "custom color B:"},
+                                      {&Editor::TransparentPixel, "TransparentPixel", "transparent pixel:"}},
+                                     {{&Editor::WidthFront, "WidthFront", "width/2 front:"},
+                                      {&Editor::HeightFront, "HeightFront", "height front:"},
+                                      {&Editor::WidthSide, "WidthSide", "width/2 side:"},
+                                      {&Editor::HeightSide, "HeightSide", "height side:"},
+                                      {&Editor::WidthAttack, "WidthAttack", "width/2 attack:"},
+                                      {&Editor::HeightAttack, "HeightAttack", "height attack:"},
+                                      {&Editor::GraphicGroup, "GraphicGroup", "graphic group:"}}};
+
 constexpr std::int32_t colouraslot = 10;
 constexpr std::int32_t colourbslot = 9;
 
@@ -57,20 +80,14 @@ MonsterGraphicInfoEditor::MonsterGraphicInfoEditor()
   MonsterGraphicInfoList->setGeometry(8, 8, 150, buttonstop + 25 - 8);
   MonsterGraphicInfoList->setcolumnwidths("15 pt;90 pt");
 
-  Byte0 = addbox("Byte0", "byte0:", 0, 0);
-  GraphicNum = addbox("GraphicNum", "graphic num:", 0, 1);
-  Byte2 = addbox("Byte2", "byte2:", 0, 2);
-  Byte3 = addbox("Byte3", "byte3:", 0, 3);
-  ColorA = addbox("ColorA", "custom color A:", 0, 4);
-  ColorB = addbox("ColorB", "custom color B:", 0, 5);
-  TransparentPixel = addbox("TransparentPixel", "transparent pixel:", 0, 6);
-  WidthFront = addbox("WidthFront", "width/2 front:", 1, 0);
-  HeightFront = addbox("HeightFront", "height front:", 1, 1);
-  WidthSide = addbox("WidthSide", "width/2 side:", 1, 2);
-  HeightSide = addbox("HeightSide", "height side:", 1, 3);
-  WidthAttack = addbox("WidthAttack", "width/2 attack:", 1, 4);
-  HeightAttack = addbox("HeightAttack", "height attack:", 1, 5);
-  GraphicGroup = addbox("GraphicGroup", "graphic group:", 1, 6);
+  constexpr FieldShape boxshape{.labelwidth = 96, .boxoffset = 100, .boxwidth = 45, .labeldrop = 2};
+  for (std::size_t column = 0; column < 2; ++column)
+    for (std::size_t row = 0; row < 7; ++row) {
+      const BoxRow& box = boxcolumns[column][row];
+      this->*box.box = addfield(*this, boxshape,
+                                {box.name, box.caption, (column == 0 ? leftcolumn : rightcolumn) - 8,
+                                 boxestop + static_cast<int>(row) * rowstep});
+    }
   auto swatch = [this](const char* name, int row) {
     auto* made = new ui::ColourSwatch(this, QString::fromLatin1(name), RGB(0, 0, 0));
     made->setGeometry(leftcolumn + 142, boxestop + row * rowstep, 19, 19);
@@ -129,11 +146,6 @@ MonsterGraphicInfoEditor::MonsterGraphicInfoEditor()
   connect(AutoCalcSizes, &ui::CommandButton::Click, this, &MonsterGraphicInfoEditor::autocalcsizes);
   connect(BColorA, &QPushButton::clicked, this, [this] { pickcolour(ColorA, selected().ColorA()); });
   connect(BColorB, &QPushButton::clicked, this, [this] { pickcolour(ColorB, selected().ColorB()); });
-}
-
-ui::TextBox* MonsterGraphicInfoEditor::addbox(const char* name, const char* caption, int column, int row) {
-  const int left = column == 0 ? leftcolumn : rightcolumn;
-  return labelledbox(this, name, caption, left - 8, left + 92, boxestop + row * rowstep, 45);
 }
 
 std::int32_t MonsterGraphicInfoEditor::customcolor(std::int32_t c) {

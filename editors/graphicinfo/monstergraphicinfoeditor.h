@@ -71,7 +71,6 @@ private:
   tables::monstergraphicinfo& selected() {
     return monstergraphicinfos(static_cast<std::size_t>(selectedmonstergraphicinfos));
   }
-  ui::TextBox* addbox(const char* name, const char* caption, int column, int row);
   void showsizes();
   void showswatches();
   void autocalcsizes();

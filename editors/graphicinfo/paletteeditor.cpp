@@ -1,5 +1,6 @@
 #include "editors/graphicinfo/paletteeditor.h"
 
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "mainwindow/handlerguard.h"
 #include "platform/ui/centredlabel.h"
@@ -81,17 +82,15 @@ PaletteEditor::PaletteEditor()
 void PaletteEditor::addnibblebox(ui::TextBox*& box, const char* name, const char* caption, int index,
                                  int shift) {
   const int left = gridleft + index * (levels * swatchwidth / 4);
-  auto* label = new ui::Label(this, QStringLiteral("%1Label").arg(QLatin1String(name)),
-                              QString::fromLatin1(caption), ui::Align::right);
-  label->setGeometry(left, boxestop + 2, 44, 17);
-  nibblelabels[static_cast<std::size_t>(index)] = label;
-  box = new ui::TextBox(this, QString::fromLatin1(name));
-  box->setGeometry(left + 48, boxestop, 41, 19);
-  bindnumber(*box, &subchange, {Clamp::int16, 0, 15}, [this, shift](std::int32_t nibble) {
-    std::int32_t& word = palettecolors.at(static_cast<std::size_t>(selectedpalette));
-    word = (word & ~(0xF << shift)) | (nibble << shift);
-    showswatch(selectedpalette);
-  });
+  const Field field{name, caption, left, boxestop};
+  box = addfield(*this, {.labelwidth = 44, .boxoffset = 48, .boxwidth = 41, .labeldrop = 2}, field,
+                 {&subchange, {Clamp::int16, 0, 15}, [this, shift](std::int32_t nibble) {
+                    std::int32_t& word = palettecolors.at(static_cast<std::size_t>(selectedpalette));
+                    word = (word & ~(0xF << shift)) | (nibble << shift);
+                    showswatch(selectedpalette);
+                  }});
+  nibblelabels[static_cast<std::size_t>(index)] =
+      findChild<ui::Label*>(labelname(field), Qt::FindDirectChildrenOnly);
 }
 
 void PaletteEditor::init() {

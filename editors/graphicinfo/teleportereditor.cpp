@@ -1,7 +1,7 @@
 #include "editors/graphicinfo/teleportereditor.h"
 
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
-#include "editors/recordcontrols.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
@@ -39,9 +39,10 @@ TeleporterEditor::TeleporterEditor()
                       {&GHeight, "GHeight", "height:"},
                       {&GSrcX, "GSrcX", "srcx:"},
                       {&GSrcY, "GSrcY", "srcy:"}};
+  constexpr FieldShape rowshape{.labelwidth = 132, .boxoffset = 136, .boxwidth = 57, .labeldrop = 2};
   int top = rowtop;
   for (const Row& row : rows) {
-    *row.box = labelledbox(this, row.name, row.label, 144, 280, top, 57);
+    *row.box = addfield(*this, rowshape, {row.name, row.label, 144, top});
     top += rowstep;
   }
 

@@ -1,6 +1,7 @@
 #include "editors/objects/attackeditor.h"
 
 #include "core/numbertext.h"
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "editors/objects/comboeditor.h"
 #include "editors/objects/openobjecteditor.h"
@@ -31,11 +32,8 @@ AttackEditor::AttackEditor() : TableEditor("AttackEditor", "Attack Editor", 567,
 
   int label = 0;
   auto box = [&](const char* name, const char* caption, int top, int width) {
-    (new ui::Label(this, QStringLiteral("ST(%1)").arg(label++), caption, ui::Align::right))
-        ->setGeometry(labelleft, top, 65, 17);
-    auto* made = new ui::TextBox(this, name);
-    made->setGeometry(boxleft, top, width, 19);
-    return made;
+    return addfield(*this, {.labelwidth = 65, .boxoffset = boxleft - labelleft, .boxwidth = width},
+                    {name, caption, labelleft, top, QStringLiteral("ST(%1)").arg(label++)});
   };
   AttackName = box("AttackName", "name:", 24, 201);
   Skill = box("Skill", "skill:", 48, 49);

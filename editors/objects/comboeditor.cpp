@@ -1,6 +1,7 @@
 #include "editors/objects/comboeditor.h"
 
 #include "core/numbertext.h"
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "editors/objects/attackeditor.h"
 #include "editors/objects/openobjecteditor.h"
@@ -52,12 +53,14 @@ ComboEditor::ComboEditor() : TableEditor("ComboEditor", "Combo Editor", 657, 423
   ComboList->setcolumnwidths("28 pt;74 pt;74 pt");
   for (int k = 0; k < 3; ++k)
     addattackcontrols(k);
-  (new ui::Label(this, "ST(6)", "unused1:", ui::Align::right))->setGeometry(376, 298, 65, 17);
-  Unused1 = new ui::TextBox(this, "Unused1");
-  Unused1->setGeometry(448, 296, 81, 19);
-  (new ui::Label(this, "ST(7)", "unused2:", ui::Align::right))->setGeometry(376, 322, 65, 17);
-  Unused2 = new ui::TextBox(this, "Unused2");
-  Unused2->setGeometry(448, 320, 81, 19);
+  constexpr FieldShape unusedshape{.labelwidth = 65, .boxoffset = 72, .boxwidth = 81, .labeldrop = 2};
+  constexpr Range byte{Clamp::int16, 0, 255};
+  Unused1 = addfield(
+      *this, unusedshape, {"Unused1", "unused1:", 376, 296, "ST(6)"},
+      {&subchange, byte, [this](std::int32_t v) { selected().Unused1 = static_cast<std::uint8_t>(v); }});
+  Unused2 = addfield(
+      *this, unusedshape, {"Unused2", "unused2:", 376, 320, "ST(7)"},
+      {&subchange, byte, [this](std::int32_t v) { selected().Unused2 = static_cast<std::uint8_t>(v); }});
   (new ui::Label(this, "ST(8)", "items with this combo", ui::Align::centre))->setGeometry(8, 312, 361, 17);
   ItemList = new ui::ListBox(this, "ItemList", 2);
   ItemList->setGeometry(8, 328, 361, 57);
@@ -68,10 +71,6 @@ ComboEditor::ComboEditor() : TableEditor("ComboEditor", "Combo Editor", 657, 423
     if (!subchange)
       selectcombo(static_cast<std::int16_t>(ComboList->listindex() + 1));
   });
-  bindnumber(*Unused1, &subchange, {Clamp::int16, 0, 255},
-             [this](std::int32_t v) { selected().Unused1 = static_cast<std::uint8_t>(v); });
-  bindnumber(*Unused2, &subchange, {Clamp::int16, 0, 255},
-             [this](std::int32_t v) { selected().Unused2 = static_cast<std::uint8_t>(v); });
   connect(ItemList, &ui::ListBox::DblClick, this, &ComboEditor::ItemList_DblClick);
 }
 
@@ -79,23 +78,19 @@ void ComboEditor::addattackcontrols(int k) {
   const int down = 96 * k;
   const QString prefix = QStringLiteral("A%1").arg(k + 1);
   AttackControls& c = A[static_cast<std::size_t>(k)];
-  (new ui::Label(this, QStringLiteral("ST(%1)").arg(2 * k), QStringLiteral("attack #%1:").arg(k + 1),
-                 ui::Align::right))
-      ->setGeometry(368, 10 + down, 73, 17);
-  auto* difficulty =
-      new ui::Label(this, QStringLiteral("ST(%1)").arg(2 * k + 1), "difficulty:", ui::Align::right);
-  if (k < 2)
-    difficulty->setGeometry(368, 58 + down, 73, 17);
-  else
-    difficulty->setGeometry(376, 250, 65, 17);
-  c.Attack = new ui::TextBox(this, prefix + "Attack");
-  c.Attack->setGeometry(448, 8 + down, 57, 19);
+  // The third attack's difficulty caption is narrower, from 376.
+  constexpr FieldShape wide{.labelwidth = 73, .boxoffset = 80, .boxwidth = 57, .labeldrop = 2};
+  constexpr FieldShape narrow{.labelwidth = 65, .boxoffset = 72, .boxwidth = 57, .labeldrop = 2};
+  c.Attack = addfield(*this, wide,
+                      {prefix + "Attack", QStringLiteral("attack #%1:").arg(k + 1), 368, 8 + down,
+                       QStringLiteral("ST(%1)").arg(2 * k)});
+  c.Difficulty = addfield(*this, k < 2 ? wide : narrow,
+                          {prefix + "Difficulty", "difficulty:", k < 2 ? 368 : 376, 56 + down,
+                           QStringLiteral("ST(%1)").arg(2 * k + 1)});
   c.AttackEdit = new ui::CommandButton(this, prefix + "AttackEdit", "Edit");
   c.AttackEdit->setGeometry(512, 8 + down, 65, 19);
   c.CBAttack = new ui::DropDown(this, prefix + "CBAttack");
   c.CBAttack->setGeometry(448, 32 + down, 201, 21);
-  c.Difficulty = new ui::TextBox(this, prefix + "Difficulty");
-  c.Difficulty->setGeometry(448, 56 + down, 57, 19);
   c.CBDifficulty = new ui::DropDown(this, prefix + "CBDifficulty");
   c.CBDifficulty->setGeometry(512, 56 + down, 137, 21);
   c.UsesCharges = new ui::CheckBox(this, prefix + "UsesCharges", "uses charges");

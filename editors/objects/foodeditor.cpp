@@ -1,18 +1,16 @@
 #include "editors/objects/foodeditor.h"
 
 #include "editors/numericbox.h"
-#include "platform/ui/label.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
 
 namespace editors {
 
 FoodEditor::FoodEditor() : ObjectEditorBase("FoodEditor", "Food Editor", 471, 287, 256) {
-  (new ui::Label(this, "ST(5)", "food value:", ui::Align::right))->setGeometry(264, 32, 105, 17);
-  FoodValue = new ui::TextBox(this, "FoodValue");
-  FoodValue->setGeometry(376, 32, 49, 19);
-  bindnumber(*FoodValue, &subchange, {Clamp::int32, 0, 65535},
-             [this](std::int32_t v) { foodval = static_cast<std::uint16_t>(v); });
+  FoodValue = addfield(*this, fieldshape, {"FoodValue", "food value:", 264, 32, "ST(5)"},
+                       {&subchange, {Clamp::int32, 0, 65535}, [this](std::int32_t v) {
+                          foodval = static_cast<std::uint16_t>(v);
+                        }});
 }
 
 void FoodEditor::loadrecord() {

@@ -1,9 +1,9 @@
 #include "editors/objects/itemtypechooser.h"
 
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "platform/ui/codepage.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/label.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
@@ -17,9 +17,8 @@ ItemTypeChooser::ItemTypeChooser()
   setAttribute(Qt::WA_DeleteOnClose);
   Ok = new ui::CommandButton(this, "Ok", "Ok");
   Ok->setGeometry(8, 464, 89, 25);
-  (new ui::Label(this, "ST(0)", "name:"))->setGeometry(112, 464, 97, 17);
-  ItemName = new ui::TextBox(this, "ItemName");
-  ItemName->setGeometry(216, 464, 169, 19);
+  ItemName = addfield(*this, {.labelwidth = 97, .boxoffset = 104, .boxwidth = 169, .align = ui::Align::left},
+                      {"ItemName", "name:", 112, 464, "ST(0)"});
   ItemName->setEnabled(false);
   ItemName->setReadOnly(true);
   Cancel = new ui::CommandButton(this, "Cancel", "Cancel");

@@ -14,7 +14,6 @@
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/label.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/textbox.h"
@@ -67,29 +66,22 @@ ObjectEditorBase::ObjectEditorBase(const QString& name, const QString& caption, 
                                    int clientheight, int buttontop)
     : mainwindow::EditorWindow(name, caption, ui::Border::fixedsingle, clientwidth, clientheight) {
   setAttribute(Qt::WA_DeleteOnClose);
-  (new ui::Label(this, "ST(0)", "name:", ui::Align::right))->setGeometry(8, 8, 105, 17);
-  ItemName = new ui::TextBox(this, "ItemName");
-  ItemName->setGeometry(120, 8, 177, 19);
+  ItemName = addfield(*this, {.labelwidth = 105, .boxoffset = 112, .boxwidth = 177},
+                      {"ItemName", "name:", 8, 8, "ST(0)"});
   ItemName->setReadOnly(true);
   ItemName->setEnabled(false);
-  (new ui::Label(this, "ST(3)", "item type:", ui::Align::right))->setGeometry(8, 32, 105, 17);
-  ItemType = new ui::TextBox(this, "ItemType");
-  ItemType->setGeometry(120, 32, 49, 19);
+  ItemType = addfield(*this, fieldshape, {"ItemType", "item type:", 8, 32, "ST(3)"});
   ItemTypeEdit = new ui::CommandButton(this, "ItemTypeEdit", "Edit");
   ItemTypeEdit->setGeometry(176, 32, 81, 19);
-  (new ui::Label(this, "ST(1)", "combo:", ui::Align::right))->setGeometry(8, 56, 105, 17);
-  Combo = new ui::TextBox(this, "Combo");
-  Combo->setGeometry(120, 56, 49, 19);
+  Combo = addfield(*this, fieldshape, {"Combo", "combo:", 8, 56, "ST(1)"});
   CBCombo = new ui::DropDown(this, "CBCombo");
   CBCombo->setGeometry(176, 56, 233, 21);
   ComboEdit = new ui::CommandButton(this, "ComboEdit", "Edit");
   ComboEdit->setGeometry(416, 56, 49, 19);
-  (new ui::Label(this, "ST(2)", "wear locations:", ui::Align::right))->setGeometry(8, 80, 89, 17);
-  WearLocs = new ui::TextBox(this, "WearLocs");
-  WearLocs->setGeometry(104, 80, 89, 19);
-  (new ui::Label(this, "ST(4)", "floor graphic:", ui::Align::right))->setGeometry(240, 80, 73, 17);
-  FloorGraphic = new ui::TextBox(this, "FloorGraphic");
-  FloorGraphic->setGeometry(320, 80, 89, 19);
+  WearLocs = addfield(*this, {.labelwidth = 89, .boxoffset = 96, .boxwidth = 89},
+                      {"WearLocs", "wear locations:", 8, 80, "ST(2)"});
+  FloorGraphic = addfield(*this, {.labelwidth = 73, .boxoffset = 80, .boxwidth = 89},
+                          {"FloorGraphic", "floor graphic:", 240, 80, "ST(4)"});
   FloorGraphicEdit = new ui::CommandButton(this, "FloorGraphicEdit", "Edit");
   FloorGraphicEdit->setGeometry(416, 80, 49, 19);
   GraphicInventory = new ui::PictureBox(this, "GraphicInventory");
@@ -174,14 +166,6 @@ void ObjectEditorBase::setopener(Opener kind, QWidget* opener) {
   case Opener::none:
     break;
   }
-}
-
-ui::TextBox* ObjectEditorBase::addlabelledbox(const char* labelname, const char* label, const char* name,
-                                              int left, int top) {
-  (new ui::Label(this, labelname, label, ui::Align::right))->setGeometry(left, top, 105, 17);
-  auto* box = new ui::TextBox(this, name);
-  box->setGeometry(left + 112, top, 49, 19);
-  return box;
 }
 
 QString ObjectEditorBase::combonumber(std::int16_t k) const {

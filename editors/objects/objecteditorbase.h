@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/fieldrow.h"
 #include "mainwindow/editorregistry.h"
 #include "tables/obj.h"
 
@@ -85,8 +86,8 @@ protected:
   // After the combo changed (at init too), still under the guard.
   virtual void combochanged() {}
 
-  // A right-aligned label of 105 pixels and a box of 49 beside it.
-  ui::TextBox* addlabelledbox(const char* labelname, const char* label, const char* name, int left, int top);
+  // The category records' rows: a label of 105 pixels and a box of 49 beside it.
+  static constexpr FieldShape fieldshape{.labelwidth = 105, .boxoffset = 112, .boxwidth = 49};
 
   void closeEvent(QCloseEvent* event) override;
 

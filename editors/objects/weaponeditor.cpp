@@ -45,14 +45,21 @@ QString blanked(std::int64_t number) {
 } // namespace
 
 WeaponEditor::WeaponEditor() : ObjectEditorBase("WeaponEditor", "Weapon Editor", 471, 423, 392) {
-  Weight = addlabelledbox("ST(5)", "weight:", "Weight", 8, 248);
-  Damage = addlabelledbox("ST(6)", "damage:", "Damage", 8, 272);
-  Distance = addlabelledbox("ST(7)", "distance:", "Distance", 8, 296);
-  Word4 = addlabelledbox("ST(9)", "word4:", "Word4", 8, 320);
-  W4ShootDamage = addlabelledbox("ST(11)", "shoot damage:", "W4ShootDamage", 8, 344);
-  W4AirbornGraphic = addlabelledbox("ST(12)", "airborn graphic:", "W4AirbornGraphic", 8, 368);
-  Byte1 = addlabelledbox("ST(8)", "byte1:", "Byte1", 176, 248);
-  B1DEnergy = addlabelledbox("ST(10)", "delta energy:", "B1DEnergy", 176, 272);
+  constexpr Range byte{Clamp::int16, 0, 255};
+  Weight =
+      addfield(*this, fieldshape, {"Weight", "weight:", 8, 248, "ST(5)"},
+               {&subchange, byte, [this](std::int32_t v) { weapon.Weight = static_cast<std::uint8_t>(v); }});
+  Damage =
+      addfield(*this, fieldshape, {"Damage", "damage:", 8, 272, "ST(6)"},
+               {&subchange, byte, [this](std::int32_t v) { weapon.Damage = static_cast<std::uint8_t>(v); }});
+  Distance = addfield(
+      *this, fieldshape, {"Distance", "distance:", 8, 296, "ST(7)"},
+      {&subchange, byte, [this](std::int32_t v) { weapon.Distance = static_cast<std::uint8_t>(v); }});
+  Word4 = addfield(*this, fieldshape, {"Word4", "word4:", 8, 320, "ST(9)"});
+  W4ShootDamage = addfield(*this, fieldshape, {"W4ShootDamage", "shoot damage:", 8, 344, "ST(11)"});
+  W4AirbornGraphic = addfield(*this, fieldshape, {"W4AirbornGraphic", "airborn graphic:", 8, 368, "ST(12)"});
+  Byte1 = addfield(*this, fieldshape, {"Byte1", "byte1:", 176, 248, "ST(8)"});
+  B1DEnergy = addfield(*this, fieldshape, {"B1DEnergy", "delta energy:", 176, 272, "ST(10)"});
   CBFiresA = new ui::CheckBox(this, "CBFiresA", "fires 0x0a");
   CBFiresA->setGeometry(344, 248, 121, 17);
   CBFiresB = new ui::CheckBox(this, "CBFiresB", "fires 0x0b");
@@ -69,14 +76,6 @@ WeaponEditor::WeaponEditor() : ObjectEditorBase("WeaponEditor", "Weapon Editor",
                            rowtops[r], columns[c].width);
     attackrows[static_cast<std::size_t>(r)] = {row[0], row[1], row[2], row[3]};
   }
-
-  constexpr Range byte{Clamp::int16, 0, 255};
-  bindnumber(*Weight, &subchange, byte,
-             [this](std::int32_t v) { weapon.Weight = static_cast<std::uint8_t>(v); });
-  bindnumber(*Damage, &subchange, byte,
-             [this](std::int32_t v) { weapon.Damage = static_cast<std::uint8_t>(v); });
-  bindnumber(*Distance, &subchange, byte,
-             [this](std::int32_t v) { weapon.Distance = static_cast<std::uint8_t>(v); });
 
   byte1 = std::make_unique<PackedWord>(subchange, [this] { return std::int32_t{weapon.Byte1}; });
   byte1->bindword(*Byte1, byte, [this](std::int32_t v) { weapon.Byte1 = static_cast<std::uint8_t>(v); });

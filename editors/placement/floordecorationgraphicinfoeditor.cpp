@@ -3,6 +3,7 @@
 #include "core/drawscope.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "editors/placement/placementboxes.h"
 #include "editors/recordcontrols.h"
@@ -53,7 +54,8 @@ FloorDecorationGraphicInfoEditor::FloorDecorationGraphicInfoEditor()
   CGGroupList->setcolumnwidths("15 pt;54 pt");
 
   static_cast<PlacementBoxes&>(*this) = makeplacementboxes(*this, 248, 404, 288);
-  GOffset = labelledbox(this, "GOffset", "graphic num offset:", 404, 508, 362, 41);
+  GOffset = addfield(*this, {.labelwidth = 100, .boxoffset = 104, .boxwidth = 41, .labeldrop = 2},
+                     {"GOffset", "graphic num offset:", 404, 362});
   addokcancel(560, 632, 395, 62, 25);
   bindplacementboxes(*preview, subchange, *this, [this] { return workingplacement(); });
   bindnumber(

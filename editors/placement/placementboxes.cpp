@@ -1,7 +1,7 @@
 #include "editors/placement/placementboxes.h"
 
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
-#include "editors/recordcontrols.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/label.h"
 #include "platform/ui/textbox.h"
@@ -25,14 +25,15 @@ PlacementBoxes makeplacementboxes(QWidget& window, int left, int sizeleft, int t
   PlacementBoxes boxes;
   const int first = top + 22;
   const int second = first + rowstep;
-  boxes.X1Coord = labelledbox(&window, "X1Coord", "X1:", left, left + 28, first, boxwidth);
-  boxes.Y1Coord = labelledbox(&window, "Y1Coord", "Y1:", left + 76, left + 104, first, boxwidth);
-  boxes.X2Coord = labelledbox(&window, "X2Coord", "X2:", left, left + 28, second, boxwidth);
-  boxes.Y2Coord = labelledbox(&window, "Y2Coord", "Y2:", left + 76, left + 104, second, boxwidth);
+  constexpr FieldShape corner{.labelwidth = 24, .boxoffset = 28, .boxwidth = boxwidth, .labeldrop = 2};
+  constexpr FieldShape size{.labelwidth = 100, .boxoffset = 104, .boxwidth = boxwidth, .labeldrop = 2};
+  boxes.X1Coord = addfield(window, corner, {"X1Coord", "X1:", left, first});
+  boxes.Y1Coord = addfield(window, corner, {"Y1Coord", "Y1:", left + 76, first});
+  boxes.X2Coord = addfield(window, corner, {"X2Coord", "X2:", left, second});
+  boxes.Y2Coord = addfield(window, corner, {"Y2Coord", "Y2:", left + 76, second});
   const int sizefirst = sizetop < 0 ? first : sizetop;
-  boxes.GWidth = labelledbox(&window, "GWidth", "width/2:", sizeleft, sizeleft + 104, sizefirst, boxwidth);
-  boxes.GHeight =
-      labelledbox(&window, "GHeight", "height:", sizeleft, sizeleft + 104, sizefirst + rowstep, boxwidth);
+  boxes.GWidth = addfield(window, size, {"GWidth", "width/2:", sizeleft, sizefirst});
+  boxes.GHeight = addfield(window, size, {"GHeight", "height:", sizeleft, sizefirst + rowstep});
   return boxes;
 }
 

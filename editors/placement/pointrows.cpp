@@ -1,6 +1,6 @@
 #include "editors/placement/pointrows.h"
 
-#include "editors/recordcontrols.h"
+#include "editors/fieldrow.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/draghandle.h"
 #include "platform/ui/guard.h"
@@ -28,10 +28,9 @@ PointRows makepointrows(QWidget& window, const std::array<const char*, placement
     const int top = 308 + 24 * i;
     (new ui::Label(&window, indexed("PointLabel", i), labels[at], ui::Align::right))
         ->setGeometry(244, top + 3, 74, 17);
-    rows.XCoord[at] =
-        labelledbox(&window, indexed("XCoord", i).toLatin1().constData(), "X:", 322, 340, top, 41);
-    rows.YCoord[at] =
-        labelledbox(&window, indexed("YCoord", i).toLatin1().constData(), "Y:", 386, 404, top, 41);
+    constexpr FieldShape coordinate{.labelwidth = 14, .boxoffset = 18, .boxwidth = 41, .labeldrop = 2};
+    rows.XCoord[at] = addfield(window, coordinate, {indexed("XCoord", i), "X:", 322, top});
+    rows.YCoord[at] = addfield(window, coordinate, {indexed("YCoord", i), "Y:", 386, top});
     rows.Draw[at] = new ui::CheckBox(&window, indexed("Draw", i), "Draw");
     rows.Draw[at]->setGeometry(452, top + 1, 60, 18);
   }

@@ -3,9 +3,9 @@
 #include "core/drawscope.h"
 #include "core/graphics.h"
 #include "editors/doorkinds.h"
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "platform/ui/checkbox.h"
-#include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/textbox.h"
@@ -17,12 +17,12 @@ DoorEditor::DoorEditor() : TableEditor("DoorEditor", "Door Editor", 439, 312) {
   DoorList = new ui::ListBox(this, "DoorList", 2);
   DoorList->setGeometry(8, 8, 144, 265);
   DoorList->setcolumnwidths("15 pt");
-  (new ui::Label(this, "ST(0)", "strength:", ui::Align::right))->setGeometry(160, 24, 65, 17);
-  Strength = new ui::TextBox(this, "Strength");
-  Strength->setGeometry(232, 24, 49, 19);
-  (new ui::Label(this, "ST(1)", "byte0:", ui::Align::right))->setGeometry(160, 48, 65, 17);
-  Byte0 = new ui::TextBox(this, "Byte0");
-  Byte0->setGeometry(232, 48, 49, 19);
+  constexpr FieldShape fieldshape{.labelwidth = 65, .boxoffset = 72, .boxwidth = 49};
+  Strength = addfield(*this, fieldshape, {"Strength", "strength:", 160, 24, "ST(0)"},
+                      {&subchange, {Clamp::int16, 0, 255}, [this](std::int32_t v) {
+                         selected().Strength = static_cast<std::uint8_t>(v);
+                       }});
+  Byte0 = addfield(*this, fieldshape, {"Byte0", "byte0:", 160, 48, "ST(1)"});
   NonMaterialsCannotPass = new ui::CheckBox(this, "NonMaterialsCannotPass", "non-materials cannot pass");
   NonMaterialsCannotPass->setGeometry(288, 24, 145, 17);
   ProjectilesCanPass = new ui::CheckBox(this, "ProjectilesCanPass", "projectiles can pass");
@@ -36,8 +36,6 @@ DoorEditor::DoorEditor() : TableEditor("DoorEditor", "Door Editor", 439, 312) {
 
   connect(DoorList, &ui::ListBox::Click, this,
           [this] { selectdoor(static_cast<std::int16_t>(DoorList->listindex() + 1)); });
-  bindnumber(*Strength, &subchange, {Clamp::int16, 0, 255},
-             [this](std::int32_t v) { selected().Strength = static_cast<std::uint8_t>(v); });
   byte0 = std::make_unique<PackedWord>(subchange, [this] { return std::int32_t{selected().Byte0}; });
   byte0->bindword(*Byte0, {Clamp::int16, 0, 255},
                   [this](std::int32_t v) { selected().Byte0 = static_cast<std::uint8_t>(v); });

@@ -1,12 +1,12 @@
 #include "editors/rules/monsterdropeditor.h"
 
 #include "core/numbertext.h"
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "editors/typenames.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
 #include "tables/gametables.h"
@@ -33,9 +33,8 @@ MonsterDropEditor::MonsterDropEditor() : TableEditor("MonsterDropEditor", "Monst
   MonsterDropList = new ui::ListBox(this, "MonsterDropList", 2);
   MonsterDropList->setGeometry(8, 8, 168, 265);
   MonsterDropList->setcolumnwidths("15 pt");
-  (new ui::Label(this, "ST(0)", "item:", ui::Align::right))->setGeometry(184, 40, 49, 17);
-  Item = new ui::TextBox(this, "Item");
-  Item->setGeometry(240, 40, 49, 19);
+  Item = addfield(*this, {.labelwidth = 49, .boxoffset = 56, .boxwidth = 49},
+                  {"Item", "item:", 184, 40, "ST(0)"});
   CBItem = new ui::DropDown(this, "CBItem");
   CBItem->setGeometry(296, 40, 161, 21);
   SometimesDropped = new ui::CheckBox(this, "SometimesDropped", "sometimes dropped");

@@ -1,5 +1,6 @@
 #include "editors/rules/monstereditor.h"
 
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/geometry.h"
@@ -45,8 +46,13 @@ constexpr const char* monsternames[27] = {"Scorpion",
                                           "Grey Lord"};
 
 // Places in twips. A box sits 1080 to the right of its label.
-constexpr int labelwidth = 975, labelheight = 255, boxoffset = 1080, boxwidth = 735, boxheight = 285;
-constexpr int checkheight = 255, rowstep = 360;
+constexpr int labelheight = 255, checkheight = 255, rowstep = 360;
+constexpr FieldShape fieldshape{.units = Units::twips,
+                                .labelwidth = 975,
+                                .boxoffset = 1080,
+                                .boxwidth = 735,
+                                .labelheight = labelheight,
+                                .boxheight = 285};
 
 constexpr Range byterange{Clamp::int16, 0, 255};
 constexpr Range wordrange{Clamp::int32, 0, 65535};
@@ -79,6 +85,23 @@ constexpr const char* word2captions[11] = {"unknown1",
                                            "absorbs projectiles",
                                            "can see invisible",
                                            "can see in darkness"};
+
+// The sub-fields of word 4, beside its own box.
+struct Word4Field {
+  ui::TextBox* MonsterEditor::*box;
+  const char* name;
+  const char* caption;
+  int left;
+  int top;
+  int shift;
+  Setter set;
+};
+constexpr Word4Field word4fields[] = {{&MonsterEditor::W4FrontGraphics, "W4FrontGraphics",
+                                       "front pics:", 8640, 240, 0, &monster::set_w4_frontgraphics},
+                                      {&MonsterEditor::W4XShiftGroup, "W4XShiftGroup", "x shiftgroup:", 6600,
+                                       600, 12, &monster::set_w4_xshiftgroup},
+                                      {&MonsterEditor::W4YShiftGroup, "W4YShiftGroup", "y shiftgroup:", 6600,
+                                       960, 14, &monster::set_w4_yshiftgroup}};
 
 struct Word4Flag {
   const char* name;
@@ -166,24 +189,20 @@ MonsterEditor::MonsterEditor()
 
 MonsterEditor::~MonsterEditor() = default;
 
-ui::TextBox* MonsterEditor::labelledbox(const char* caption, const char* name, int left, int top) {
-  ui::placetwips(new ui::Label(this, QStringLiteral("ST(%1)").arg(nextlabel++), caption, ui::Align::right),
-                 left, top, labelwidth, labelheight);
-  auto* box = new ui::TextBox(this, name);
-  ui::placetwips(box, left + boxoffset, top, boxwidth, boxheight);
-  return box;
+QString MonsterEditor::nextlabelname() {
+  return QStringLiteral("ST(%1)").arg(nextlabel++);
 }
 
 void MonsterEditor::addbyteboxes() {
   auto column = [this](const auto& fields, int left) {
     int top = 240;
     for (const ByteField& field : fields) {
-      ui::TextBox* box = labelledbox(field.caption, field.name, left, top);
+      ui::TextBox* box = addfield(*this, fieldshape, {field.name, field.caption, left, top, nextlabelname()},
+                                  {&subchange, byterange, [this, member = field.member](std::int32_t v) {
+                                     selected().*member = static_cast<std::uint8_t>(v);
+                                   }});
       top += rowstep;
       byteboxes.push_back({box, field.member});
-      bindnumber(*box, &subchange, byterange, [this, member = field.member](std::int32_t v) {
-        selected().*member = static_cast<std::uint8_t>(v);
-      });
     }
   };
   column(leftbytes, 2640);
@@ -191,8 +210,8 @@ void MonsterEditor::addbyteboxes() {
 }
 
 void MonsterEditor::addword2() {
-  Word2 = labelledbox("word2:", "Word2", 2640, 2640);
-  Space = labelledbox("space:", "Space", 2640, 3000);
+  Word2 = addfield(*this, fieldshape, {"Word2", "word2:", 2640, 2640, nextlabelname()});
+  Space = addfield(*this, fieldshape, {"Space", "space:", 2640, 3000, nextlabelname()});
   word2 = std::make_unique<PackedWord>(subchange, [this] { return selected().Word2; });
   word2->bindword(*Word2, wordrange, [this](std::int32_t v) { selected().Word2 = v; });
   word2->addfield(*Space, 0, 2, tworange, [this](std::int32_t v) { selected().set_w2_space(v); });
@@ -212,19 +231,16 @@ void MonsterEditor::addword2() {
 }
 
 void MonsterEditor::addword4() {
-  Word4 = labelledbox("word4:", "Word4", 6600, 240);
-  W4FrontGraphics = labelledbox("front pics:", "W4FrontGraphics", 8640, 240);
-  W4XShiftGroup = labelledbox("x shiftgroup:", "W4XShiftGroup", 6600, 600);
-  W4YShiftGroup = labelledbox("y shiftgroup:", "W4YShiftGroup", 6600, 960);
+  Word4 = addfield(*this, fieldshape, {"Word4", "word4:", 6600, 240, nextlabelname()});
   word4 = std::make_unique<PackedWord>(subchange, [this] { return selected().Word4; });
   word4->bindword(*Word4, wordrange, [this](std::int32_t v) { selected().Word4 = v; });
   // The boxes clamp to 0..3 before the setters see the value.
-  word4->addfield(*W4FrontGraphics, 0, 2, tworange,
-                  [this](std::int32_t v) { selected().set_w4_frontgraphics(v); });
-  word4->addfield(*W4XShiftGroup, 12, 2, tworange,
-                  [this](std::int32_t v) { selected().set_w4_xshiftgroup(v); });
-  word4->addfield(*W4YShiftGroup, 14, 2, tworange,
-                  [this](std::int32_t v) { selected().set_w4_yshiftgroup(v); });
+  for (const Word4Field& field : word4fields) {
+    this->*field.box =
+        addfield(*this, fieldshape, {field.name, field.caption, field.left, field.top, nextlabelname()});
+    word4->addfield(*(this->*field.box), field.shift, 2, tworange,
+                    [this, set = field.set](std::int32_t v) { (selected().*set)(v); });
+  }
   for (const Word4Flag& flag : word4flags) {
     auto* box = new ui::CheckBox(this, flag.name, flag.caption);
     ui::placetwips(box, flag.left, flag.top, 1815, checkheight);
@@ -242,8 +258,9 @@ void MonsterEditor::addnibbles() {
         std::make_unique<PackedWord>(subchange, [this, word = fields.word] { return selected().*word; });
     for (int f = 0; f < 4; ++f) {
       const Nibble& nibble = fields.nibbles[f];
-      ui::TextBox* box =
-          labelledbox(nibble.caption, nibble.name, fields.left, fields.top + rowstep * (f + 1));
+      ui::TextBox* box = addfield(
+          *this, fieldshape,
+          {nibble.name, nibble.caption, fields.left, fields.top + rowstep * (f + 1), nextlabelname()});
       nibblewords[w]->addfield(*box, 4 * f, 4, nibblerange,
                                [this, set = nibble.set](std::int32_t v) { (selected().*set)(v); });
     }

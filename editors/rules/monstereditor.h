@@ -58,7 +58,7 @@ private:
   };
   std::vector<ByteBox> byteboxes;
   int nextlabel = 0;
-  ui::TextBox* labelledbox(const char* caption, const char* name, int left, int top);
+  QString nextlabelname();
 
   std::unique_ptr<PackedWord> word2;
   std::unique_ptr<PackedWord> word4;

@@ -1,6 +1,7 @@
 #include "editors/rules/spelleditor.h"
 
 #include "core/numbertext.h"
+#include "editors/fieldrow.h"
 #include "editors/numericbox.h"
 #include "editors/rules/spellnames.h"
 #include "editors/skillnames.h"
@@ -23,6 +24,12 @@ using tables::Spell;
 // Places in twips.
 constexpr int labelleft = 2400, boxleft = 3480, chooserleft = 4320;
 constexpr int labelwidth = 975, labelheight = 255, boxwidth = 735, boxheight = 285;
+constexpr FieldShape fieldshape{.units = Units::twips,
+                                .labelwidth = labelwidth,
+                                .boxoffset = boxleft - labelleft,
+                                .boxwidth = boxwidth,
+                                .labelheight = labelheight,
+                                .boxheight = boxheight};
 constexpr int chooserwidth = 2415, chooserheight = 315;
 constexpr int runestop = 960, rowstep = 360;
 
@@ -57,51 +64,43 @@ SpellEditor::SpellEditor()
         [this] { modifiedspell(selectedSpell); });
   }
 
-  Fatigue = labelledbox(1, "fatigue:", "Fatigue", runestop + rowstep);
-  bindnumber(*Fatigue, &subchange, {Clamp::int16, 0, 63},
-             [this](std::int32_t v) { selected().setfatigue(static_cast<std::int16_t>(v)); });
-
-  Difficulty = labelledbox(2, "difficulty:", "Difficulty", runestop + 2 * rowstep);
+  // The rows below the runes; each but fatigue with its chooser.
+  auto row = [this](int k, const char* name, const char* caption) -> Field {
+    return {name, caption, labelleft, runestop + k * rowstep, QStringLiteral("ST(%1)").arg(k)};
+  };
+  Fatigue = addfield(*this, fieldshape, row(1, "Fatigue", "fatigue:"),
+                     {&subchange, {Clamp::int16, 0, 63}, [this](std::int32_t v) {
+                        selected().setfatigue(static_cast<std::int16_t>(v));
+                      }});
+  Difficulty = addfield(*this, fieldshape, row(2, "Difficulty", "difficulty:"),
+                        {&subchange, byterange,
+                         [this](std::int32_t v) { selected().Difficulty = static_cast<std::uint8_t>(v); },
+                         [this] { showdifficultyrow(); }});
   CBDifficulty = forwardingchooser("CBDifficulty", runestop + 2 * rowstep, Difficulty);
-  bindnumber(
-      *Difficulty, &subchange, byterange,
-      [this](std::int32_t v) { selected().Difficulty = static_cast<std::uint8_t>(v); },
-      [this] { showdifficultyrow(); });
-
-  Skill = labelledbox(3, "skill:", "Skill", runestop + 3 * rowstep);
+  Skill = addfield(*this, fieldshape, row(3, "Skill", "skill:"),
+                   {&subchange,
+                    {Clamp::int16, 0, 19},
+                    [this](std::int32_t v) { selected().Skill = static_cast<std::uint8_t>(v); },
+                    [this] { CBSkill->setlistindex(selected().Skill); }});
   CBSkill = forwardingchooser("CBSkill", runestop + 3 * rowstep, Skill);
-  bindnumber(
-      *Skill, &subchange, {Clamp::int16, 0, 19},
-      [this](std::int32_t v) { selected().Skill = static_cast<std::uint8_t>(v); },
-      [this] { CBSkill->setlistindex(selected().Skill); });
-
-  SpellType = labelledbox(4, "type:", "SpellType", runestop + 4 * rowstep);
+  SpellType = addfield(*this, fieldshape, row(4, "SpellType", "type:"),
+                       {&subchange,
+                        {Clamp::int16, 0, 15},
+                        [this](std::int32_t v) { selected().setspelltype(static_cast<std::int16_t>(v)); },
+                        [this] {
+                          CBType->setlistindex(selected().SpellType());
+                          init_resultlist(selected().SpellType());
+                        }});
   CBType = forwardingchooser("CBType", runestop + 4 * rowstep, SpellType);
-  bindnumber(
-      *SpellType, &subchange, {Clamp::int16, 0, 15},
-      [this](std::int32_t v) { selected().setspelltype(static_cast<std::int16_t>(v)); },
-      [this] {
-        CBType->setlistindex(selected().SpellType());
-        init_resultlist(selected().SpellType());
-      });
-
-  Result = labelledbox(5, "result:", "Result", runestop + 5 * rowstep);
+  Result = addfield(*this, fieldshape, row(5, "Result", "result:"),
+                    {&subchange,
+                     {Clamp::int16, 0, 63},
+                     [this](std::int32_t v) { selected().setresult(static_cast<std::int16_t>(v)); },
+                     [this] { CBResult->setlistindex(selected().Result()); }});
   CBResult = forwardingchooser("CBResult", runestop + 5 * rowstep, Result);
-  bindnumber(
-      *Result, &subchange, {Clamp::int16, 0, 63},
-      [this](std::int32_t v) { selected().setresult(static_cast<std::int16_t>(v)); },
-      [this] { CBResult->setlistindex(selected().Result()); });
 
   addokcancel(ui::twipstopixels(120), ui::twipstopixels(5400), ui::twipstopixels(4200),
               ui::twipstopixels(1335), ui::twipstopixels(375));
-}
-
-ui::TextBox* SpellEditor::labelledbox(int label, const char* caption, const char* name, int top) {
-  ui::placetwips(new ui::Label(this, QStringLiteral("ST(%1)").arg(label), caption, ui::Align::right),
-                 labelleft, top, labelwidth, labelheight);
-  auto* box = new ui::TextBox(this, name);
-  ui::placetwips(box, boxleft, top, boxwidth, boxheight);
-  return box;
 }
 
 // Not guarded: every row set, by a pick or by code, writes its number into

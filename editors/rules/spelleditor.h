@@ -51,7 +51,6 @@ private:
   tables::Spell& selected() { return spells(static_cast<std::size_t>(selectedSpell)); }
   // Refills the result chooser with the rows of the type, keeping its row index.
   void init_resultlist(std::int16_t type);
-  ui::TextBox* labelledbox(int label, const char* caption, const char* name, int top);
   ui::DropDown* forwardingchooser(const char* name, int top, ui::TextBox* box);
   void showdifficultyrow();
 };

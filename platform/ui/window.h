@@ -20,9 +20,8 @@ public:
   // Places the window's frame at the point given in pixels.
   void placeat(int left, int top) { move(left, top); }
 
-  // Widens check boxes and left-aligned labels whose caption does not fit the
-  // place the form gives them (the platform's font is wider than the forms'),
-  // and grows the client area to hold them.
+  // Fits the captions of check boxes and labels to the window's font (see
+  // ui::fitcaptions) and grows the client area to hold them.
   void fitcaptions();
 };
 
