@@ -1,6 +1,8 @@
 // Writes the seeds of the graphics.dat fuzz target into a folder: valid files
 // of 563 items whose tables hold names and varied bytes, item 560 compressed,
-// so that mutations reach the expansion and the table decoders together.
+// so that mutations reach the expansion and the table decoders together; one
+// has the item 560 of a damaged copy, whose expansion is 4 bytes longer than
+// its size word says.
 // Each seed is the target's input: a zero byte (take the rest as the file)
 // and the file.
 //
@@ -8,6 +10,7 @@
 
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/lzwencoder.h"
+#include "tests/fixtures/tableitems.h"
 
 #include <filesystem>
 #include <iostream>
@@ -62,7 +65,7 @@ struct Seed {
   const char* name;
   int typenames;
   std::string unfinished; // behind item 556's names
-  std::size_t attacks;    // length of item 560
+  std::size_t attacks;    // length of item 560; 0 for the damaged one
   std::size_t buttons;    // length of item 561
 };
 
@@ -73,11 +76,14 @@ int main(int argc, char** argv) {
     std::cerr << "usage: graphicsdat_seeds FOLDER\n";
     return 2;
   }
+  // The folder is the seeds' own: written anew, so that no old seed stays.
   const std::filesystem::path folder = argv[1];
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const Seed seeds[] = {
       {"full", 200, "", 1256, 2052},
       {"short-names-and-tails", 150, "TAIL", 1356, 2004},
+      {"split-attack-names", 200, "", 0, 2052},
   };
   std::mt19937 random(27);
   for (const Seed& seed : seeds) {
@@ -85,7 +91,10 @@ int main(int argc, char** argv) {
     dat.items[556] = fixtures::plainitem(typenames(seed.typenames, seed.unfinished));
     dat.items[558] = fixtures::plainitem(randombytes(random, 4720));
     dat.items[559] = fixtures::plainitem(randombytes(random, 3086));
-    dat.items[560] = compressed(attacktable(random, seed.attacks));
+    dat.items[560] = seed.attacks != 0
+                         ? compressed(attacktable(random, seed.attacks))
+                         : fixtures::compresseditem(fixtures::lzwcompress(fixtures::splitnames560().bytes),
+                                                    fixtures::SplitNames560::recordedsize);
     dat.items[561] = fixtures::plainitem(randombytes(random, seed.buttons));
     DatBytes input = {0}; // the rest is the file itself
     const DatBytes file = dat.bytes();
