@@ -3,7 +3,7 @@
 // read it, before any table re-encoded its item: a save that rewrites what it
 // read must lose nothing. Item 556 alone may gain empty names up to 200.
 // Most inputs are edits of a valid file, so that opens get past the tables;
-// the seeds are valid files.
+// the seeds are files that open, one of them with the item 560 of a damaged copy.
 #include "ORVEL_Addon_Tobble/lzwdecoder.h"
 #include "core/failures.h"
 #include "core/graphics.h"
