@@ -1,6 +1,9 @@
-// Any bytes open as a graphics.dat or fail cleanly; a file that opens is saved,
-// and the saved file opens again with every item's bytes and size the same.
-// Most inputs are edits of a valid file, so that opens get past the tables.
+// Any bytes open as a graphics.dat or fail cleanly; a file that opens is saved
+// without an edit, and the saved file opens again with every item as the open
+// read it, before any table re-encoded its item: a save that rewrites what it
+// read must lose nothing. Item 556 alone may gain empty names up to 200.
+// Most inputs are edits of a valid file, so that opens get past the tables;
+// the seeds are files that open, one of them with the item 560 of a damaged copy.
 #include "ORVEL_Addon_Tobble/lzwdecoder.h"
 #include "core/bytefields.h"
 #include "core/failures.h"
@@ -14,7 +17,9 @@
 #include "tables/file560.h"
 #include "tables/file561.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -77,6 +82,29 @@ core::ItemBytes fileof(const std::uint8_t* data, std::size_t size) {
   return file;
 }
 
+// The items of the open file as they stand in the store.
+std::vector<core::ItemBytes> itemsof(const core::graphics& store) {
+  std::vector<core::ItemBytes> items;
+  for (std::int32_t i = 0; i < store.numitems; ++i) {
+    core::ItemBytes bytes = store.getgitemdata(i);
+    if (bytes.size() < static_cast<std::size_t>(store.getgitemsize(i)))
+      std::abort(); // an item shorter than its size could never be saved whole
+    bytes.resize(static_cast<std::size_t>(store.getgitemsize(i)));
+    items.push_back(std::move(bytes));
+  }
+  return items;
+}
+
+// Whether saved is read followed by nothing but empty names, which only an
+// item that ends right after a name may gain.
+bool samebutemptynames(const core::ItemBytes& read, const core::ItemBytes& saved) {
+  if (!read.empty() && read.back() < 0x80)
+    return saved == read;
+  return saved.size() >= read.size() && std::equal(read.begin(), read.end(), saved.begin()) &&
+         std::all_of(saved.begin() + static_cast<std::ptrdiff_t>(read.size()), saved.end(),
+                     [](std::uint8_t b) { return b == 0x80; });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,23 +117,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first.store.File = fuzzing::scratch().write("graphics.dat", file.data(), file.size());
   if (!first.store.gread())
     return 0;
+  const std::vector<core::ItemBytes> read = itemsof(first.store);
   first.store.File = fuzzing::scratch().file("saved.dat");
-  try {
-    first.store.gsave();
-  } catch (const core::Failure&) {
-    return 0; // refused before the file was touched (a table that cannot encode its records)
-  }
+  // A file that opened saves: nothing in it is beyond what a save can write.
+  first.store.gsave();
   second.store.File = first.store.File;
   if (!second.store.gread())
     std::abort(); // a saved file must open again
-  if (second.store.numitems != first.store.numitems)
+  const std::vector<core::ItemBytes> saved = itemsof(second.store);
+  if (saved.size() != read.size())
     std::abort();
-  for (std::int32_t i = 0; i < first.store.numitems; ++i) {
-    const std::int32_t length = first.store.getgitemsize(i);
-    core::ItemBytes written = first.store.getgitemdata(i);
-    written.resize(static_cast<std::size_t>(length));
-    if (second.store.getgitemsize(i) != length || second.store.getgitemdata(i) != written)
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (i == tables::file556::item ? !samebutemptynames(read[i], saved[i]) : saved[i] != read[i])
       std::abort();
-  }
   return 0;
 }

@@ -25,7 +25,9 @@ list(FILTER core_sources EXCLUDE REGEX "(progresswindow[^/]*|regsvr)\\.cpp$")
 orvel_fuzz(mapfile SOURCES core/mapfile.cpp)
 orvel_fuzz(bmpexport SOURCES ${core_sources} LIBS ${CMAKE_DL_LIBS})
 orvel_fuzz(graphicsdat SOURCES ${core_sources} ${table_sources}
-  ORVEL_Addon_Tobble/lzwdecoder.cpp ORVEL_Addon_Tobble/lzwwalker.cpp ORVEL_Addon_Tobble/rle90writer.cpp LIBS ${CMAKE_DL_LIBS})
+  ORVEL_Addon_Tobble/lzwdecoder.cpp ORVEL_Addon_Tobble/lzwwalker.cpp ORVEL_Addon_Tobble/rle90writer.cpp
+  LIBS ${CMAKE_DL_LIBS}
+  SEEDS tests/fixtures/graphicsdat.cpp tests/fixtures/lzwencoder.cpp tests/fixtures/tableitems.cpp)
 # The picture-file import of the item tools, on Qt's image readers.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 orvel_fuzz(bmpimport SOURCES mainwindow/bmpimport.cpp ${core_sources} LIBS Qt6::Gui ${CMAKE_DL_LIBS})

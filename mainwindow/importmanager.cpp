@@ -86,9 +86,11 @@ std::optional<int> fileitemnumber(const QString& filename, int itemcount) {
 }
 
 QString exportfilename(int item) {
-  return QString::fromStdString(core::zeropad(item, 4)) + QLatin1Char(' ') +
-         ui::safefilename(ui::fromcp1252(core::themapfile().getname(item))) +
-         (ispicture(item) ? QStringLiteral(".bmp") : QStringLiteral(".dat"));
+  // A long map name is cut short rather than stop the export; the leading
+  // number still leads the file back to its item.
+  return ui::fittedfilename(QString::fromStdString(core::zeropad(item, 4)) + QLatin1Char(' ') +
+                                ui::safefilename(ui::fromcp1252(core::themapfile().getname(item))),
+                            ispicture(item) ? QStringLiteral(".bmp") : QStringLiteral(".dat"));
 }
 
 ImportManager::ImportManager()

@@ -28,8 +28,9 @@ namespace mainwindow {
 std::optional<int> fileitemnumber(const QString& filename, int itemcount);
 
 // The name under which an item is exported to the work folder: its 4-digit
-// number, a blank, its map name made safe for one file name, and ".bmp" for
-// "IMG1" items or ".dat" for all others.
+// number, a blank, its map name made safe for one file name (cut short where
+// the whole would pass the longest file name), and ".bmp" for "IMG1" items or
+// ".dat" for all others.
 QString exportfilename(int item);
 
 // Exchanges the items of the open file with the loose files of a work

@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::uint8_t endmark = 0x80;
 
-std::int32_t bytesof(const std::string& name) {
-  return std::max<std::int32_t>(1, static_cast<std::int32_t>(name.size()));
-}
-
 } // namespace
 
 file556::file556(core::ItemStore& store) : store_(store) {}
@@ -25,13 +21,15 @@ const std::string& file556::objstring(std::int16_t n) const {
 }
 
 bool file556::canhold(std::int16_t n, const std::string& s) const {
-  const std::string& old = objstring(n);
+  objstring(n); // the range check
   if (s.size() == 1 && s[0] == '\0')
     return false;
   if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 128; }))
     return false;
-  const std::int32_t grown = encodedsize() - bytesof(old) + bytesof(s);
-  return grown <= largestitem || bytesof(s) <= bytesof(old);
+  std::array<std::string, names> trial = names_;
+  trial[static_cast<std::size_t>(n - 1)] = s;
+  const std::size_t grown = encoding(trial, true).size();
+  return grown <= static_cast<std::size_t>(largestitem) || grown <= encoding(names_, true).size();
 }
 
 bool file556::setobjstring(std::int16_t n, const std::string& s) {
@@ -72,6 +70,9 @@ void file556::read() {
   objs = static_cast<std::int16_t>(counter - 1);
   for (std::int16_t n = counter; n <= names; ++n)
     names_[static_cast<std::size_t>(n - 1)].clear();
+  // The unfinished name is no name, but its bytes stay for the encode.
+  const auto end = itemdata.begin() + std::max<std::int32_t>(itemlen, 0);
+  unfinished_.assign(end - static_cast<std::ptrdiff_t>(name.size()), end);
 }
 
 void file556::write_byte(std::uint8_t b) {
@@ -79,25 +80,40 @@ void file556::write_byte(std::uint8_t b) {
 }
 
 void file556::update() {
-  itemdata.clear();
-  for (const std::string& name : names_) {
-    if (name.empty()) {
-      write_byte(endmark);
-      continue;
-    }
-    for (std::size_t i = 0; i + 1 < name.size(); ++i)
-      write_byte(static_cast<std::uint8_t>(name[i]) & 0x7F);
-    write_byte((static_cast<std::uint8_t>(name.back()) & 0x7F) | endmark);
-  }
+  itemdata = encoding(names_, true);
+  // Empty names that would grow a read item past what a read takes are not added.
+  if (itemdata.size() > static_cast<std::size_t>(largestitem))
+    itemdata = encoding(names_, false);
   store_.setgitemsize(item, static_cast<std::int32_t>(itemdata.size()));
   store_.setgitemdata(item, itemdata);
 }
 
-std::int32_t file556::encodedsize() const {
-  std::int32_t total = 0;
-  for (const std::string& name : names_)
-    total += bytesof(name);
-  return total;
+std::size_t file556::heldnames(const std::array<std::string, names>& slots) const {
+  // The names the item held, and any that an edit filled in behind them.
+  std::size_t held = static_cast<std::size_t>(std::clamp<std::int16_t>(objs, 0, names));
+  for (std::size_t n = held; n < slots.size(); ++n)
+    if (!slots[n].empty())
+      held = n + 1;
+  return held;
+}
+
+core::ItemBytes file556::encoding(const std::array<std::string, names>& slots, bool gainempty) const {
+  // An item that ends right after a name gains empty names up to 200; the
+  // bytes of an unfinished name stay at the end, behind the names it held.
+  const std::size_t count = gainempty && unfinished_.empty() ? slots.size() : heldnames(slots);
+  core::ItemBytes bytes;
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::string& name = slots[n];
+    if (name.empty()) {
+      bytes.push_back(endmark);
+      continue;
+    }
+    for (std::size_t i = 0; i + 1 < name.size(); ++i)
+      bytes.push_back(static_cast<std::uint8_t>(name[i]) & 0x7F);
+    bytes.push_back((static_cast<std::uint8_t>(name.back()) & 0x7F) | endmark);
+  }
+  bytes.insert(bytes.end(), unfinished_.begin(), unfinished_.end());
+  return bytes;
 }
 
 void file556::check(const core::ItemBytes& bytes) const {

@@ -10,6 +10,8 @@ namespace tables {
 
 // Item 556, the names of the 200 item types: names back to back, 7-bit
 // codes, bit 7 set on each name's last byte, an empty name a lone 0x80.
+// Bytes at the end that no end mark closes (behind the 200th name, or an
+// unfinished last name) are kept and written back behind the names.
 class file556 : public core::DataTable {
 public:
   static constexpr int item = 556;
@@ -44,10 +46,15 @@ public:
   void load(const core::ItemBytes& bytes) override;
 
 private:
-  std::int32_t encodedsize() const;
+  // The names up to the last that the item held or an edit filled in.
+  std::size_t heldnames(const std::array<std::string, names>& slots) const;
+  // The item's bytes for these names: all 200 when gainempty and the item
+  // ended right after a name, else the held ones; then the unfinished bytes.
+  core::ItemBytes encoding(const std::array<std::string, names>& slots, bool gainempty) const;
 
   core::ItemStore& store_;
   std::array<std::string, names> names_;
+  core::ItemBytes unfinished_; // behind the last name that an end mark closes
 };
 
 } // namespace tables

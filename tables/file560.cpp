@@ -23,16 +23,20 @@ struct reading : decodepass {
     const std::uint8_t b = codec.read_byte();
     d = static_cast<std::int16_t>(b > 128 ? b - 256 : b);
   }
-  // Each zero byte ends a name; characters behind the 44th name are dropped.
-  void names(recordtable<attack, 44>& table) {
+  // Each zero byte ends a name. What lies behind the 44th name's zero byte
+  // is no attack's name; it is kept as it stands, for the encode.
+  void names(recordtable<attack, 44>& table, core::ItemBytes& behind) {
     for (std::int16_t k = 1; k <= attacks; ++k)
       table.row(k).name.clear();
+    behind.clear();
     std::int16_t counter = 1;
     for (std::size_t i = 0; i < file560::nameblocksize; ++i) {
       const std::uint8_t b = codec.read_byte();
-      if (b == 0)
+      if (counter > attacks)
+        behind.push_back(b);
+      else if (b == 0)
         ++counter;
-      else if (counter <= attacks)
+      else
         table.row(counter).name.push_back(static_cast<char>(b));
     }
   }
@@ -46,7 +50,9 @@ struct writing : encodepass {
     codec.write_byte(static_cast<std::uint8_t>(b));
   }
   // The caller has made sure the names leave room for at least one fill byte.
-  void names(recordtable<attack, 44>& table) {
+  // The bytes kept behind the 44th name follow it again, as long as edits
+  // have not grown the names into their room; zeros fill the rest.
+  void names(recordtable<attack, 44>& table, const core::ItemBytes& behind) {
     std::size_t written = 0;
     for (std::int16_t k = 1; k <= attacks; ++k) {
       for (char c : table.row(k).name)
@@ -55,6 +61,12 @@ struct writing : encodepass {
       codec.write_byte(0);
       written += table.row(k).name.size() + 1;
     }
+    std::size_t kept = behind.size();
+    while (kept > 0 && behind[kept - 1] == 0)
+      --kept;
+    if (written + kept <= file560::nameblocksize)
+      for (std::size_t i = 0; i < kept; ++i, ++written)
+        codec.write_byte(behind[i]);
     for (; written < file560::nameblocksize; ++written)
       codec.write_byte(0);
   }
@@ -129,7 +141,7 @@ template <class Pass> void file560::transfer(Pass& pass) {
                       &tables::attack::Fatigue})
     for (std::int16_t k = 1; k <= attacks; ++k)
       pass.byte(attacks_.row(k).*member);
-  pass.names(attacks_);
+  pass.names(attacks_, behindnames_);
   for (std::int16_t k = 1; k <= combos_.rows; ++k) {
     auto& c = combos_.row(k);
     for (auto member :

@@ -13,8 +13,8 @@
 namespace tables {
 
 // Item 560: the 44 attacks with their names, the 44 combos, the 25 spells
-// and the rune multipliers, 1256 bytes; bytes behind that layout are kept
-// and written back.
+// and the rune multipliers, 1256 bytes; bytes behind that layout, and those
+// of the name block behind the 44th name, are kept and written back.
 class file560 : public core::DataTable, public tablecodec {
 public:
   static constexpr int item = 560;
@@ -65,6 +65,7 @@ private:
   std::array<std::int32_t, 24> rect_{};
   std::array<std::uint8_t, 16> byte20194_{};
   recordtable<tables::attack, 44> attacks_;
+  core::ItemBytes behindnames_; // of the name block, behind the 44th name's zero byte
   recordtable<tables::Combo, 44> combos_;
   std::int32_t rawword_ = 0;
   recordtable<tables::Spell, 25> spells_;

@@ -29,4 +29,20 @@ QString safefilename(const QString& name) {
   return safe;
 }
 
+QString fittedfilename(const QString& stem, const QString& ending) {
+  qsizetype room = maxfilenamebytes - ending.toUtf8().size();
+  qsizetype kept = 0;
+  while (kept < stem.size()) {
+    const bool pair =
+        stem[kept].isHighSurrogate() && kept + 1 < stem.size() && stem[kept + 1].isLowSurrogate();
+    const char32_t code = pair ? QChar::surrogateToUcs4(stem[kept], stem[kept + 1]) : stem[kept].unicode();
+    const qsizetype bytes = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    if (bytes > room)
+      break;
+    room -= bytes;
+    kept += pair ? 2 : 1;
+  }
+  return stem.left(kept) + ending;
+}
+
 } // namespace ui

@@ -18,4 +18,11 @@ QStringList filesoffolder(const QString& folder);
 // characters become "_", and a name of "." or ".." becomes underscores.
 QString safefilename(const QString& name);
 
+// The longest file name that file systems take, in bytes of its UTF-8 form.
+inline constexpr qsizetype maxfilenamebytes = 255;
+
+// stem followed by ending, the stem cut short (never inside a character) so
+// that the whole name fits in maxfilenamebytes.
+QString fittedfilename(const QString& stem, const QString& ending);
+
 } // namespace ui

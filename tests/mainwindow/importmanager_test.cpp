@@ -27,6 +27,7 @@ using mainwindow::ImportManager;
 constexpr int firstpicture = 3;  // "IMG1", 32 x 20
 constexpr int secondpicture = 4; // "IMG1", 320 x 200, the largest an item holds
 constexpr int oddlynamed = 5;    // a map name that would leave the folder
+constexpr int longnamed = 6;     // a map name of 300 bytes, 400 in UTF-8
 constexpr int lastitem = 562;
 
 // w x h colour numbers using all sixteen colours.
@@ -64,7 +65,10 @@ protected:
             << (picture         ? "IMG1"
                 : i == textitem ? "TXT1"
                                 : "RAW")
-            << ",-,Kind" << i << ',' << (i == oddlynamed ? "../../escape/name" : "Name " + std::to_string(i))
+            << ",-,Kind" << i << ','
+            << (i == oddlynamed  ? "../../escape/name"
+                : i == longnamed ? std::string(200, 'x') + std::string(100, '\xE9') // e acute in Windows-1252
+                                 : "Name " + std::to_string(i))
             << "\n";
       }
     }
@@ -162,6 +166,11 @@ TEST_F(ImportManagerTest, ExportAllThenImportAllGivesEveryItemBack) {
   EXPECT_TRUE(files.contains("0003 [Kind3] Name 3.bmp"));
   EXPECT_TRUE(files.contains("0001 [Kind1] Name 1.dat"));
   EXPECT_TRUE(files.contains("0005 [Kind5] .._.._escape_name.dat"));
+  // The long name is cut to fit a file name, between two characters.
+  const QString shortened = "0006 [Kind6] " + QString(200, 'x') + QString(19, QChar(0xE9)) + ".dat";
+  EXPECT_EQ(shortened.toUtf8().size(), 255);
+  EXPECT_TRUE(files.contains(shortened));
+  EXPECT_EQ(matched(longnamed), shortened);
   EXPECT_EQ(matched(firstpicture), "0003 [Kind3] Name 3.bmp"); // listed again after the run
 
   // Replace a raw item, a picture and a table item; the import restores all.

@@ -96,6 +96,57 @@ TEST(File556, RandomNamesComeBackFromTheirBytes) {
     EXPECT_EQ(reread.objstring(n), names[n - 1]);
 }
 
+core::ItemBytes joined(core::ItemBytes bytes, const std::string& behind) {
+  bytes.insert(bytes.end(), behind.begin(), behind.end());
+  return bytes;
+}
+
+// 199 names of which the last is as long as makes the whole 32767 bytes with
+// the given number of bytes behind it.
+core::ItemBytes largestitem(std::size_t behind) {
+  std::vector<std::string> names = numberednames(198, "n");
+  const std::size_t shortones = encoded(names).size();
+  names.push_back(std::string(file556::largestitem - shortones - behind, 'w'));
+  return joined(encoded(names), std::string(behind, 'q'));
+}
+
+TEST(File556, BytesThatNoEndMarkClosesAreWrittenBackBehindTheNames) {
+  const struct {
+    const char* what;
+    core::ItemBytes item;
+    std::size_t gained; // empty names added at the end
+  } cases[] = {
+      {"200 names and 40 bytes behind", joined(encoded(numberednames(200, "a")), std::string(40, 't')), 0},
+      {"an unfinished last name", joined(encoded(numberednames(150, "b")), "UNFINISHED"), 0},
+      {"nothing but an unfinished name", {'A', 'B'}, 0},
+      {"32767 bytes of 199 names and a long tail", largestitem(20000), 0},
+      {"199 names ending right after the last", encoded(numberednames(199, "c")), 1},
+      {"32767 bytes of 199 names ending right after the last", largestitem(0), 0},
+  };
+  for (const auto& c : cases) {
+    FakeItemStore store;
+    file556 t(store);
+    t.load(c.item);
+    t.update();
+    core::ItemBytes want = c.item;
+    want.insert(want.end(), c.gained, 0x80);
+    EXPECT_EQ(store.sizes[556], std::ssize(want)) << c.what;
+    EXPECT_EQ(store.items[556], want) << c.what;
+  }
+}
+
+TEST(File556, NamesAnEditAddsGoBeforeTheUnfinishedBytes) {
+  FakeItemStore store;
+  file556 t(store);
+  t.load(joined(encoded(numberednames(150, "b")), "UNFINISHED"));
+  ASSERT_TRUE(t.setobjstring(160, "NEW"));
+  t.update();
+  std::vector<std::string> names = numberednames(150, "b");
+  names.resize(159);
+  names.push_back("NEW");
+  EXPECT_EQ(store.items[556], joined(encoded(names), "UNFINISHED"));
+}
+
 TEST(File556, FewerNamesAfterAFullFileLeaveEmptySlots) {
   FakeItemStore store;
   file556 t(store);

@@ -2,11 +2,13 @@
 
 #include "core/failures.h"
 #include "core/messages.h"
+#include "tests/fixtures/tableitems.h"
 #include "tests/tables/fakeitemstore.h"
 #include "tests/tables/itembytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -218,6 +220,50 @@ TEST(File560, BytesBehindTheLayoutAreWrittenBack) {
   t.update();
   EXPECT_EQ(store.sizes[560], 1356);
   EXPECT_EQ(store.items[560], translated);
+}
+
+TEST(File560, SplitNamesKeepTheNamesBehindThe44thAndEveryByte) {
+  const fixtures::SplitNames560 split = fixtures::splitnames560();
+  FakeItemStore store;
+  file560 t(store);
+  t.load(split.bytes);
+  EXPECT_EQ(t.attack(41).name, "SPELELEE");
+  EXPECT_EQ(t.attack(44).name, "SIELD") << "THROW and FUSE are no attack's names";
+  t.update();
+  EXPECT_EQ(store.sizes[560], 1260);
+  EXPECT_EQ(store.items[560], split.bytes);
+}
+
+TEST(File560, BytesBehindThe44thNameFollowEditedNamesWhileTheyFit) {
+  const fixtures::SplitNames560 split = fixtures::splitnames560();
+  const std::string lasttwo("THROW\0FUSE", 10);
+  const std::size_t blockend = nameblock + 300;
+  const std::size_t room = blockend - split.lasttwo - lasttwo.size(); // zeros behind FUSE
+  const struct {
+    const char* what;
+    std::string first; // attack 1's new name, "ATK1" before
+    bool kept;
+  } cases[] = {
+      {"a shorter name", "A", true},
+      {"names that leave them just their room", "ATK1" + std::string(room, 'L'), true},
+      {"names grown into their room", "ATK1" + std::string(room + 1, 'L'), false},
+  };
+  for (const auto& c : cases) {
+    FakeItemStore store;
+    file560 t(store);
+    t.load(split.bytes);
+    t.attack(1).name = c.first;
+    t.update();
+    const core::ItemBytes& b = store.items[560];
+    const std::size_t at = split.lasttwo + c.first.size() - 4;
+    if (c.kept) {
+      EXPECT_EQ(std::string(b.begin() + at, b.begin() + at + 10), lasttwo) << c.what;
+    }
+    const std::size_t names = c.kept ? at + lasttwo.size() : at;
+    EXPECT_TRUE(std::all_of(b.begin() + names, b.begin() + blockend, [](std::uint8_t x) { return x == 0; }))
+        << c.what;
+    EXPECT_TRUE(std::equal(b.begin() + blockend, b.end(), split.bytes.begin() + blockend)) << c.what;
+  }
 }
 
 TEST(File560, ShortItemStopsAtItsLastByteAndKeepsTheEarlierValueThere) {

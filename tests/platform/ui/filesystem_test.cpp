@@ -55,4 +55,24 @@ TEST(FileSystem, SafeFileNamesStayInTheirFolder) {
   EXPECT_EQ(ui::safefilename(QString(QChar(0)) + "x"), QString("_x"));
 }
 
+TEST(FileSystem, FittedFileNamesCutTheStemBetweenCharacters) {
+  const QString clef = QString::fromUcs4(U"\U0001D11E"); // 4 bytes, two UTF-16 units
+  struct Case {
+    const char* what;
+    QString stem;
+    QString fitted; // the stem as kept
+  };
+  for (const Case& c :
+       {Case{"short", "0001 Name", "0001 Name"}, Case{"exactly full", QString(251, 'a'), QString(251, 'a')},
+        Case{"one byte over", QString(252, 'a'), QString(251, 'a')},
+        Case{"two-byte character across the end", QString(250, 'a') + QChar(0xE9), QString(250, 'a')},
+        Case{"pair across the end", QString(248, 'a') + clef, QString(248, 'a')},
+        Case{"pair that fits", QString(247, 'a') + clef + "b", QString(247, 'a') + clef}}) {
+    SCOPED_TRACE(c.what);
+    const QString name = ui::fittedfilename(c.stem, ".dat");
+    EXPECT_EQ(name, c.fitted + ".dat");
+    EXPECT_LE(name.toUtf8().size(), ui::maxfilenamebytes);
+  }
+}
+
 } // namespace
