@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace mainwindowtests {
@@ -78,6 +79,8 @@ protected:
   virtual const char* maptype(int i) const {
     return i == pictureitem ? "IMG1" : i == textitem ? "TXT1" : i == sounditem ? "SND1" : "RAW";
   }
+  // The last field of item i's map line, in Windows-1252 bytes.
+  virtual std::string mapname(int i) const { return "Name " + std::to_string(i); }
 
   std::filesystem::path path(const char* name) const;
   std::filesystem::path writedat(const char* name, const fixtures::GraphicsDat& dat) const;
@@ -137,7 +140,7 @@ inline void MainWindowTest::SetUp() {
     std::ofstream map(path("dm.map"));
     map << "item,type,palette,kind,detail\n";
     for (int i = 0; i < 563; ++i) {
-      map << i << ',' << maptype(i) << ",-,Kind" << i << ",Name " << i << "\n";
+      map << i << ',' << maptype(i) << ",-,Kind" << i << ',' << mapname(i) << "\n";
     }
   }
   previousmessages = ui::setmessageprovider([this](const ui::MessageRequest& request) {
