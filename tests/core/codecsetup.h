@@ -2,7 +2,7 @@
 
 #include "core/startup.h"
 #include "core/tobbleif.h"
-#include "tests/core/tempfolder.h"
+#include "tests/fixtures/tempfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -42,7 +42,7 @@ public:
   }
   bool registerbuilt() { return registerlibrary(bindir() + "/ORVEL_Addon_Tobble.so"); }
 
-  TempFolder folder;
+  fixtures::TempFolder folder;
 
 private:
   std::string previous_;

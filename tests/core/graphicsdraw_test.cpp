@@ -45,7 +45,7 @@ protected:
     fixtures::writefile(store.File, dat.bytes());
     return store.gread();
   }
-  TempFolder folder;
+  fixtures::TempFolder folder;
   core::graphics store;
 };
 

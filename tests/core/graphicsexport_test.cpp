@@ -2,10 +2,10 @@
 #include "core/failures.h"
 #include "core/graphics.h"
 #include "tests/core/codecsetup.h"
-#include "tests/core/tempfolder.h"
 #include "tests/core/typedmap.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
+#include "tests/fixtures/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     return fixtures::readfile(path);
   }
 
-  TempFolder folder;
+  fixtures::TempFolder folder;
   core::graphics store;
 };
 
