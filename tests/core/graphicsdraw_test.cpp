@@ -2,8 +2,8 @@
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/messages.h"
-#include "tests/core/codecsetup.h"
 #include "tests/core/typedmap.h"
+#include "tests/fixtures/codecregistry.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
 
@@ -151,7 +151,7 @@ TEST_F(PaletteTest, EachOpenMakesANewMemoryContextForTheMainWindow) {
 class PictureTest : public PaletteTest {
 protected:
   void SetUp() override {
-    if (!std::filesystem::exists(CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so"))
+    if (!std::filesystem::exists(fixtures::CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so"))
       GTEST_SKIP() << "needs the built codec library";
     ASSERT_TRUE(registry.registerbuilt());
   }
@@ -160,7 +160,7 @@ protected:
   static ItemBytes fourbytwo() { return fixtures::Img1Writer(4, 2).command(1, 1).command(1, 2).command(3, 3).bytes(); }
   static ItemBytes undecodable() { return {0x00, 0x01, 0x00, 0x01}; } // 1 x 1 with no pixels
 
-  CodecRegistry registry;
+  fixtures::CodecRegistry registry;
   TypedMap map{registry.folder, {"RAW", "RAW", "IMG1", "IMG1", "RAW", "IMG1"}};
 };
 
@@ -221,7 +221,7 @@ TEST_F(PictureTest, PicturesThatDoNotDecodeAreToldInOneMessageAtTheEndOfTheOpen)
 }
 
 TEST_F(PaletteTest, WithoutTheCodecLibraryAnOpenOfPicturesFailsOnce) {
-  CodecRegistry empty; // the library is not registered
+  fixtures::CodecRegistry empty; // the library is not registered
   TypedMap map{empty.folder, {"IMG1", "IMG1", "IMG1"}};
   std::vector<std::string> shown;
   const auto previous =

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/graphics.h"
-#include "core/startup.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/messageadapter.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
+#include "tests/fixtures/codecregistry.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
 
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -29,33 +28,6 @@ inline QApplication& qtapp() {
   // The test program's main makes the one QApplication before any test runs.
   return *static_cast<QApplication*>(QCoreApplication::instance());
 }
-
-// The codec library, registered into a temporary registry for the whole
-// test program (only the test's own files are written).
-class CodecRegistry : public ::testing::Environment {
-public:
-  void SetUp() override {
-    registrydir = std::make_unique<QTemporaryDir>();
-    const QByteArray registry = registrydir->filePath("registry.reg").toUtf8();
-    setenv("ORVEL_REGISTRY", registry.constData(), 1);
-    // The registrar and the library are built beside the test programs.
-    const char* bin = std::getenv("ORVEL_BIN_DIR");
-    const std::filesystem::path folder =
-        bin && *bin ? std::filesystem::path(bin) : std::filesystem::path(core::apppath());
-    const std::filesystem::path regsvr = folder / "regsvr";
-    const std::filesystem::path library = folder / "ORVEL_Addon_Tobble.so";
-    if (std::filesystem::exists(regsvr) && std::filesystem::exists(library)) {
-      const std::string command = "'" + regsvr.string() + "' '" + library.string() + "' > /dev/null 2>&1";
-      registered = std::system(command.c_str()) == 0;
-    }
-  }
-  void TearDown() override { registrydir.reset(); }
-
-  static inline bool registered = false;
-
-private:
-  std::unique_ptr<QTemporaryDir> registrydir;
-};
 
 // Items whose map types the tests rely on.
 inline constexpr int pictureitem = 0; // "IMG1"
