@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void ListBox::setcell(int row, int column, const QString& text) {
     return;
   item->setText(column, text);
   if (column == columnCount() - 1) {
-    const int needs = sizeHintForIndex(indexFromItem(item, column)).width();
+    const int needs = textwidth(text);
     if (needs > lastcolumnneeds_) {
       lastcolumnneeds_ = needs;
       fitlastcolumn();
@@ -90,6 +91,7 @@ void ListBox::clearlist() {
   clear();
   lastclicked_ = -1;
   lastcolumnneeds_ = 0;
+  textwidths_.clear();
   fitlastcolumn();
 }
 
@@ -134,6 +136,19 @@ void ListBox::currentchanged() {
     return;
   lastclicked_ = row;
   emit Click();
+}
+
+int ListBox::textwidth(const QString& text) {
+  // Lists fill thousands of rows whose texts repeat ("48x32"): measuring each
+  // text once keeps filling them quick.
+  const auto known = textwidths_.constFind(text);
+  if (known != textwidths_.constEnd())
+    return *known;
+  // The text and the item view's margin on either side of it.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int width = fontMetrics().horizontalAdvance(text) + 2 * margin;
+  textwidths_.insert(text, width);
+  return width;
 }
 
 void ListBox::fitlastcolumn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTreeWidget>
 
 namespace ui {
@@ -56,11 +57,14 @@ protected:
 private:
   void currentchanged();
   void fitlastcolumn();
+  // The width a cell needs to show the text whole, in pixels.
+  int textwidth(const QString& text);
 
   int rowheight_ = 13;
   int lastclicked_ = -1;
   // The widest text of the last column since the list was last cleared.
   int lastcolumnneeds_ = 0;
+  QHash<QString, int> textwidths_;
 };
 
 } // namespace ui
