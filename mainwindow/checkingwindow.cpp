@@ -5,8 +5,6 @@
 
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace mainwindow {
 
 namespace {
@@ -42,10 +40,8 @@ CheckingWindow::CheckingWindow()
 
 void CheckingWindow::addline(const std::string& line) {
   // Report lines are plain ASCII: numbers and fixed texts.
+  // The list's one column widens to the longest line; the list scrolls beyond.
   CheckList->setcell(CheckList->additem(), 0, QString::fromStdString(line));
-  // The one column is as wide as the longest line; the list scrolls beyond.
-  CheckList->resizeColumnToContents(0);
-  CheckList->setColumnWidth(0, std::max(CheckList->viewport()->width(), CheckList->columnWidth(0)));
 }
 
 CheckingWindow* runchecks(CheckKind kind) {

@@ -26,6 +26,7 @@ constexpr int labelleft = 288, boxleft = 360;
 } // namespace
 
 AttackEditor::AttackEditor() : TableEditor("AttackEditor", "Attack Editor", 567, 424) {
+  placeat(140, 120);
   AttackList = new ui::ListBox(this, "AttackList", 2);
   AttackList->setGeometry(8, 8, 273, 304);
   AttackList->setcolumnwidths("28 pt");
@@ -87,14 +88,6 @@ AttackEditor::AttackEditor() : TableEditor("AttackEditor", "Attack Editor", 567,
   byte(Fatigue, &tables::attack::Fatigue);
   connect(ComboList, &ui::ListBox::DblClick, this, &AttackEditor::ComboList_DblClick);
   connect(ItemList, &ui::ListBox::DblClick, this, &AttackEditor::ItemList_DblClick);
-}
-
-void AttackEditor::showEvent(QShowEvent* event) {
-  if (!placed) {
-    placed = true;
-    placeat(140, 120);
-  }
-  TableEditor::showEvent(event);
 }
 
 void AttackEditor::modifiedattack(std::int16_t num) {

@@ -46,7 +46,6 @@ public:
 
 protected:
   void confirm() override;
-  void showEvent(QShowEvent* event) override;
 
 private:
   tables::attack& selected() { return attacks(static_cast<std::size_t>(selectedattack)); }
@@ -55,8 +54,6 @@ private:
   void AttackName_Change();
   void ComboList_DblClick();
   void ItemList_DblClick();
-
-  bool placed = false;
 };
 
 } // namespace editors

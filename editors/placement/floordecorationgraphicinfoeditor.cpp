@@ -7,6 +7,7 @@
 #include "editors/numericbox.h"
 #include "editors/placement/placementboxes.h"
 #include "editors/recordcontrols.h"
+#include "platform/ui/codepage.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/picturebox.h"
@@ -105,9 +106,8 @@ void FloorDecorationGraphicInfoEditor::init() {
     selectlocation(1);
   }
   const core::mapfile& map = core::themapfile();
-  fillrecordlist(*CGDecorationList, decorations, [&map](int k) {
-    return QString::fromStdString(map.getname(240 + imagesperdecoration * (k + 1)));
-  });
+  fillrecordlist(*CGDecorationList, decorations,
+                 [&map](int k) { return ui::fromcp1252(map.getname(240 + imagesperdecoration * (k + 1))); });
   // With the guard clear the list's click selects decoration 1 and its group.
   CGDecorationList->setlistindex(0);
   update();

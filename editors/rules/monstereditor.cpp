@@ -17,6 +17,9 @@ namespace {
 using tables::monster;
 using Setter = void (monster::*)(std::int32_t);
 
+// The monster editor's own names. Row 5 reads "Unrecognized Type", as row 25
+// does, where the graphic-info and placement windows (creaturenames) read
+// "Ruster": each window keeps the list it has always shown, so the two stay apart.
 constexpr const char* monsternames[27] = {"Scorpion",
                                           "Slime Devil",
                                           "Giggler",

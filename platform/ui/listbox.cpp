@@ -4,7 +4,10 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -52,6 +55,7 @@ void ListBox::setcolumnwidths(const QString& widths) {
   const QVector<int> pixels = columnwidthspixels(widths);
   for (int column = 0; column < pixels.size() && column < columnCount(); ++column)
     setColumnWidth(column, pixels[column]);
+  fitlastcolumn();
 }
 
 void ListBox::setrowheight(int pixels) {
@@ -65,8 +69,17 @@ int ListBox::additem() {
 }
 
 void ListBox::setcell(int row, int column, const QString& text) {
-  if (QTreeWidgetItem* item = topLevelItem(row))
-    item->setText(column, text);
+  QTreeWidgetItem* item = topLevelItem(row);
+  if (!item)
+    return;
+  item->setText(column, text);
+  if (column == columnCount() - 1) {
+    const int needs = textwidth(text);
+    if (needs > lastcolumnneeds_) {
+      lastcolumnneeds_ = needs;
+      fitlastcolumn();
+    }
+  }
 }
 
 QString ListBox::cell(int row, int column) const {
@@ -77,6 +90,9 @@ QString ListBox::cell(int row, int column) const {
 void ListBox::clearlist() {
   clear();
   lastclicked_ = -1;
+  lastcolumnneeds_ = 0;
+  textwidths_.clear();
+  fitlastcolumn();
 }
 
 int ListBox::listindex() const {
@@ -120,6 +136,46 @@ void ListBox::currentchanged() {
     return;
   lastclicked_ = row;
   emit Click();
+}
+
+int ListBox::textwidth(const QString& text) {
+  // Lists fill thousands of rows whose texts repeat ("48x32"): measuring each
+  // text once keeps filling them quick.
+  const auto known = textwidths_.constFind(text);
+  if (known != textwidths_.constEnd())
+    return *known;
+  // The text and the item view's margin on either side of it.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int width = fontMetrics().horizontalAdvance(text) + 2 * margin;
+  textwidths_.insert(text, width);
+  return width;
+}
+
+void ListBox::fitlastcolumn() {
+  const int last = columnCount() - 1;
+  if (last < 0)
+    return;
+  int others = 0;
+  for (int column = 0; column < last; ++column)
+    others += columnWidth(column);
+  const int width = std::max(viewport()->width() - others, lastcolumnneeds_);
+  if (columnWidth(last) != width)
+    setColumnWidth(last, width);
+}
+
+void ListBox::updateGeometries() {
+  // The viewport's width changes with the list's and with its vertical scroll bar.
+  fitlastcolumn();
+  QTreeWidget::updateGeometries();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+  // The item view clears the selection on a press where no row is, while the
+  // current row, and the record the window shows for it, stay.
+  if (!index.isValid() && event && dynamic_cast<const QMouseEvent*>(event))
+    return QItemSelectionModel::NoUpdate;
+  return QTreeWidget::selectionCommand(index, event);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

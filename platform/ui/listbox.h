@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTreeWidget>
 
 namespace ui {
@@ -8,7 +9,9 @@ namespace ui {
 // selected row changes, by the user or by code (never for the same row, never
 // for "no row"); DblClick on a double click; MouseDown with the button and
 // the position in points from the list's top-left corner, before the click
-// that the press may cause. A right press does not move the selection.
+// that the press may cause. A right press, and a press below the last row, do
+// not move the selection. The last column fills the list's width and widens
+// for its longest text, so that every row shows whole.
 class ListBox : public QTreeWidget {
   Q_OBJECT
 
@@ -47,12 +50,21 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+  void updateGeometries() override;
 
 private:
   void currentchanged();
+  void fitlastcolumn();
+  // The width a cell needs to show the text whole, in pixels.
+  int textwidth(const QString& text);
 
   int rowheight_ = 13;
   int lastclicked_ = -1;
+  // The widest text of the last column since the list was last cleared.
+  int lastcolumnneeds_ = 0;
+  QHash<QString, int> textwidths_;
 };
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #include "core/bmpexport.h"
-#include "tests/core/tempfolder.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
+#include "tests/fixtures/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(BmpExport, FilesOpenInImageMagick) {
     GTEST_SKIP() << "ImageMagick is not installed";
   // 5 x 2, lines of 1s and 2s: 3 bytes of padding per line.
   const core::LenientPicture picture = decoded(Img1Writer(5, 2).command(4, 1).command(4, 2).bytes());
-  TempFolder folder;
+  fixtures::TempFolder folder;
   const std::string path = folder.file("picture.bmp");
   fixtures::writefile(path, core::bmpfile(picture, rampcolours(), false));
   EXPECT_EQ(commandoutput("identify -format '%w %h' '" + path + "' 2>&1"), "5 2");

@@ -3,8 +3,8 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "core/tobbleif.h"
-#include "tests/core/tempfolder.h"
 #include "tests/fixtures/graphicsdat.h"
+#include "tests/fixtures/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ protected:
     }
   }
 
-  TempFolder folder;
+  fixtures::TempFolder folder;
   core::graphics store;
   std::vector<std::string> calls;
   std::vector<std::unique_ptr<FakeTable>> tables;

@@ -2,8 +2,8 @@
 #include "core/graphics.h"
 #include "core/mapfile.h"
 #include "core/messages.h"
-#include "tests/core/codecsetup.h"
 #include "tests/core/typedmap.h"
+#include "tests/fixtures/codecregistry.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
 
@@ -45,7 +45,7 @@ protected:
     fixtures::writefile(store.File, dat.bytes());
     return store.gread();
   }
-  TempFolder folder;
+  fixtures::TempFolder folder;
   core::graphics store;
 };
 
@@ -151,7 +151,7 @@ TEST_F(PaletteTest, EachOpenMakesANewMemoryContextForTheMainWindow) {
 class PictureTest : public PaletteTest {
 protected:
   void SetUp() override {
-    if (!std::filesystem::exists(CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so"))
+    if (!std::filesystem::exists(fixtures::CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so"))
       GTEST_SKIP() << "needs the built codec library";
     ASSERT_TRUE(registry.registerbuilt());
   }
@@ -162,7 +162,7 @@ protected:
     return {0x00, 0x02, 0x00, 0x01, 0xB0, 0x00};
   } // 2 x 1, copies from above line 0
 
-  CodecRegistry registry;
+  fixtures::CodecRegistry registry;
   TypedMap map{registry.folder, {"RAW", "RAW", "IMG1", "IMG1", "RAW", "IMG1"}};
 };
 
@@ -223,7 +223,7 @@ TEST_F(PictureTest, PicturesThatDoNotDecodeAreToldInOneMessageAtTheEndOfTheOpen)
 }
 
 TEST_F(PaletteTest, WithoutTheCodecLibraryAnOpenOfPicturesFailsOnce) {
-  CodecRegistry empty; // the library is not registered
+  fixtures::CodecRegistry empty; // the library is not registered
   TypedMap map{empty.folder, {"IMG1", "IMG1", "IMG1"}};
   std::vector<std::string> shown;
   const auto previous =

@@ -1,11 +1,11 @@
 #include "core/bmpexport.h"
 #include "core/failures.h"
 #include "core/graphics.h"
-#include "tests/core/codecsetup.h"
-#include "tests/core/tempfolder.h"
 #include "tests/core/typedmap.h"
+#include "tests/fixtures/codecregistry.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
+#include "tests/fixtures/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     return fixtures::readfile(path);
   }
 
-  TempFolder folder;
+  fixtures::TempFolder folder;
   core::graphics store;
 };
 
@@ -130,7 +130,7 @@ TEST_F(BmpExportTest, ReplacesALargerFileWhole) {
 TEST_F(BmpExportTest, ExportChoosesTheFormatByTheMapsType) {
   // An open builds the pictures of the map's IMG1 items through the codec.
   SKIP_WITHOUT_BUILT_CODEC();
-  CodecRegistry registry;
+  fixtures::CodecRegistry registry;
   ASSERT_TRUE(registry.registerbuilt());
   TypedMap map(folder, {"RAW", "RAW", "IMG1", "TXT1", "RAW"});
   openwith(fixtures::Img1Writer(4, 1).command(3, 2).bytes());

@@ -1,7 +1,7 @@
 #include "core/failures.h"
 #include "core/mapfile.h"
 #include "core/startup.h"
-#include "tests/core/tempfolder.h"
+#include "tests/fixtures/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
   }
   void writemap(const std::string& text) { std::ofstream(map.File, std::ios::binary) << text; }
 
-  TempFolder folder;
+  fixtures::TempFolder folder;
   core::mapfile map = [this] {
     core::mapfile m;
     m.File = folder.file("dm.map");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/core/codecsetup.h"
+#include "tests/fixtures/codecregistry.h"
 
 #include "ORVEL_Addon_Tobble/tobble_interfaces.h"
 #include "platform/com/activation.h"
@@ -20,7 +20,7 @@
 class PictureCodecSuite : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    registry_ = new CodecRegistry;
+    registry_ = new fixtures::CodecRegistry;
     registered_ = registry_->registerbuilt();
   }
   static void TearDownTestSuite() {
@@ -77,6 +77,6 @@ protected:
   }
 
 private:
-  static inline CodecRegistry* registry_ = nullptr;
+  static inline fixtures::CodecRegistry* registry_ = nullptr;
   static inline bool registered_ = false;
 };

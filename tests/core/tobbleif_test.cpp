@@ -5,7 +5,7 @@
 #include "core/objectnames.h"
 #include "core/startup.h"
 #include "core/tobbleif.h"
-#include "tests/core/codecsetup.h"
+#include "tests/fixtures/codecregistry.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/lzwencoder.h"
 
@@ -30,7 +30,7 @@ protected:
         })) {}
   ~TobbleIfTest() override { core::setmessagehandler(previous); }
 
-  CodecRegistry registry;
+  fixtures::CodecRegistry registry;
   std::vector<Shown> shown;
   core::MessageHandler previous;
 };
@@ -50,7 +50,7 @@ TEST_F(TobbleIfTest, UnregisteredLibraryShowsTheInstallationMessageAndStartUpEnd
 TEST_F(TobbleIfTest, RegisteredLibraryThatIsGoneCountsAsNotInstalled) {
   SKIP_WITHOUT_BUILT_CODEC();
   const std::string copy = registry.folder.file("moved-away.so");
-  std::filesystem::copy_file(CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so", copy);
+  std::filesystem::copy_file(fixtures::CodecRegistry::bindir() + "/ORVEL_Addon_Tobble.so", copy);
   ASSERT_TRUE(registry.registerlibrary(copy));
   std::filesystem::remove(copy);
   EXPECT_EQ(core::createhelpers(), core::HelperStatus::notinstalled);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mapfile.h"
-#include "tests/core/tempfolder.h"
+#include "tests/fixtures/tempfolder.h"
 
 #include <fstream>
 #include <string>
@@ -10,7 +10,7 @@
 // The one item map of the run, typed for these tests and emptied afterwards.
 class TypedMap {
 public:
-  TypedMap(const TempFolder& folder, const std::vector<std::string>& types) {
+  TypedMap(const fixtures::TempFolder& folder, const std::vector<std::string>& types) {
     std::ofstream out(folder.file("test.map"), std::ios::binary);
     out << "header\n";
     for (std::size_t i = 0; i < types.size(); ++i)

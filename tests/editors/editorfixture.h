@@ -14,8 +14,7 @@
 namespace editortests {
 
 // The codec library decodes the pictures; registered once per test program.
-inline const auto* const codecregistry =
-    ::testing::AddGlobalTestEnvironment(new mainwindowtests::CodecRegistry);
+inline const auto* const codecregistry = ::testing::AddGlobalTestEnvironment(new fixtures::CodecEnvironment);
 
 // The main window with a valid file open and the editors behind their menu
 // entries. Items given pictures() are IMG1 items of the map and hold those
@@ -24,7 +23,7 @@ class EditorTest : public mainwindowtests::MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ASSERT_TRUE(mainwindowtests::CodecRegistry::registered);
+    ASSERT_TRUE(fixtures::CodecEnvironment::registered);
     editors::registereditors();
     fixtures::GraphicsDat dat = mainwindowtests::validdat();
     for (const auto& [item, picture] : pictures())

@@ -80,7 +80,7 @@ class GraphicEditorTest : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    if (!CodecRegistry::registered)
+    if (!fixtures::CodecEnvironment::registered)
       GTEST_SKIP() << "codec library not registered";
     window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
     ASSERT_EQ(store().numitems, 563);

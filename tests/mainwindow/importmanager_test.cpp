@@ -4,6 +4,7 @@
 #include "core/mapfile.h"
 #include "core/numbertext.h"
 #include "core/progresswindow.h"
+#include "core/startup.h"
 #include "mainwindow/importmanager.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/multilist.h"

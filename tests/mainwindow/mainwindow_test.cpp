@@ -25,7 +25,7 @@
 namespace mainwindowtests {
 namespace {
 
-const auto* const codecregistry = ::testing::AddGlobalTestEnvironment(new CodecRegistry);
+const auto* const codecregistry = ::testing::AddGlobalTestEnvironment(new fixtures::CodecEnvironment);
 
 const QString openfailure = "Could not open file, not a valid atari graphics.dat format.";
 
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, OpeningThroughTheDialogFillsTheListAndEnablesTheFileEntri
   EXPECT_EQ(
       window->ItemList->cell(pictureitem, 5),
       QString("%1x%2").arg(store.getgbitmapwidth(pictureitem)).arg(store.getgbitmapheight(pictureitem)));
-  if (CodecRegistry::registered) {
+  if (fixtures::CodecEnvironment::registered) {
     EXPECT_EQ(window->ItemList->cell(pictureitem, 4), "IMG1");
     EXPECT_EQ(window->ItemList->cell(pictureitem, 5), "16x8");
   }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/graphics.h"
-#include "core/startup.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/messageadapter.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/messagebox.h"
+#include "tests/fixtures/codecregistry.h"
 #include "tests/fixtures/graphicsdat.h"
 #include "tests/fixtures/img1stream.h"
 
@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace mainwindowtests {
@@ -28,33 +28,6 @@ inline QApplication& qtapp() {
   // The test program's main makes the one QApplication before any test runs.
   return *static_cast<QApplication*>(QCoreApplication::instance());
 }
-
-// The codec library, registered into a temporary registry for the whole
-// test program (only the test's own files are written).
-class CodecRegistry : public ::testing::Environment {
-public:
-  void SetUp() override {
-    registrydir = std::make_unique<QTemporaryDir>();
-    const QByteArray registry = registrydir->filePath("registry.reg").toUtf8();
-    setenv("ORVEL_REGISTRY", registry.constData(), 1);
-    // The registrar and the library are built beside the test programs.
-    const char* bin = std::getenv("ORVEL_BIN_DIR");
-    const std::filesystem::path folder =
-        bin && *bin ? std::filesystem::path(bin) : std::filesystem::path(core::apppath());
-    const std::filesystem::path regsvr = folder / "regsvr";
-    const std::filesystem::path library = folder / "ORVEL_Addon_Tobble.so";
-    if (std::filesystem::exists(regsvr) && std::filesystem::exists(library)) {
-      const std::string command = "'" + regsvr.string() + "' '" + library.string() + "' > /dev/null 2>&1";
-      registered = std::system(command.c_str()) == 0;
-    }
-  }
-  void TearDown() override { registrydir.reset(); }
-
-  static inline bool registered = false;
-
-private:
-  std::unique_ptr<QTemporaryDir> registrydir;
-};
 
 // Items whose map types the tests rely on.
 inline constexpr int pictureitem = 0; // "IMG1"
@@ -78,6 +51,8 @@ protected:
   virtual const char* maptype(int i) const {
     return i == pictureitem ? "IMG1" : i == textitem ? "TXT1" : i == sounditem ? "SND1" : "RAW";
   }
+  // The last field of item i's map line, in Windows-1252 bytes.
+  virtual std::string mapname(int i) const { return "Name " + std::to_string(i); }
 
   std::filesystem::path path(const char* name) const;
   std::filesystem::path writedat(const char* name, const fixtures::GraphicsDat& dat) const;
@@ -137,7 +112,7 @@ inline void MainWindowTest::SetUp() {
     std::ofstream map(path("dm.map"));
     map << "item,type,palette,kind,detail\n";
     for (int i = 0; i < 563; ++i) {
-      map << i << ',' << maptype(i) << ",-,Kind" << i << ",Name " << i << "\n";
+      map << i << ',' << maptype(i) << ",-,Kind" << i << ',' << mapname(i) << "\n";
     }
   }
   previousmessages = ui::setmessageprovider([this](const ui::MessageRequest& request) {

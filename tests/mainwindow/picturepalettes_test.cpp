@@ -69,7 +69,7 @@ class PicturePalettesTest : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    if (!CodecRegistry::registered)
+    if (!fixtures::CodecEnvironment::registered)
       GTEST_SKIP() << "codec library not registered";
     {
       std::ofstream map(path("palettes.map"));

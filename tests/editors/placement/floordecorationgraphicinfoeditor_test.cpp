@@ -1,6 +1,5 @@
 #include "editors/placement/floordecorationgraphicinfoeditor.h"
 
-#include "core/mapfile.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/draghandle.h"
 #include "platform/ui/listbox.h"
@@ -45,6 +44,8 @@ protected:
     return editor.preview->Graphic->point(x, y);
   }
   static QString rownumber(ui::ListBox* list) { return list->cell(list->listindex(), 0); }
+  // The item that names the list's last row holds bytes above 0x7F.
+  std::string mapname(int i) const override { return i == 300 ? "Caf\xE9 \x80" : PlacementTest::mapname(i); }
 };
 
 TEST_F(FloorDecorationEditorTest, OpensOnDecoration00InGroup1AtD3LeftWithItsPictureInThePlacement) {
@@ -59,7 +60,8 @@ TEST_F(FloorDecorationEditorTest, OpensOnDecoration00InGroup1AtD3LeftWithItsPict
   EXPECT_EQ(editor.windowTitle(), "Foor Decoration Graphic Info Editor");
   ASSERT_EQ(editor.CGDecorationList->listcount(), 10);
   EXPECT_EQ(editor.CGDecorationList->cell(9, 0), "09");
-  EXPECT_EQ(editor.CGDecorationList->cell(9, 1), QString::fromStdString(core::themapfile().getname(300)));
+  // Map names are Windows-1252 bytes: 0xE9 is an e with an acute accent, 0x80 the euro sign.
+  EXPECT_EQ(editor.CGDecorationList->cell(9, 1), QString::fromUtf8("[Kind300] Caf\u00E9 \u20AC"));
   ASSERT_EQ(editor.CGLocationList->listcount(), 9);
   EXPECT_EQ(editor.CGLocationList->cell(0, 0), "01");
   EXPECT_EQ(editor.CGLocationList->cell(8, 0), "09");

@@ -1,5 +1,7 @@
 #pragma once
-// Temporary folders and a private registry file for the COM tests.
+// A private registry file and other scopes for the COM tests.
+
+#include "tests/fixtures/tempfolder.h"
 
 #include <sys/resource.h>
 
@@ -12,27 +14,6 @@
 #include <string>
 
 namespace comtest {
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvel-com-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 // Points ORVEL_REGISTRY at a file in a fresh folder and restores the old value.
 class ScopedRegistry {
@@ -52,10 +33,10 @@ public:
     ScopedRegistry(const ScopedRegistry&) = delete;
     ScopedRegistry& operator=(const ScopedRegistry&) = delete;
     const std::string& file() const { return file_; }
-    const TempFolder& folder() const { return folder_; }
+    const fixtures::TempFolder& folder() const { return folder_; }
 
-private:
-    TempFolder folder_;
+  private:
+    fixtures::TempFolder folder_;
     std::string file_;
     std::optional<std::string> old_;
 };

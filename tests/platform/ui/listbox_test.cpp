@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,12 @@ protected:
   void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
     QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, button, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &event);
+  }
+  // The item view lays out its rows, then shows or hides its scroll bars, each
+  // when the events come round.
+  static void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
   }
   QPoint rowcentre(int row) const { return list->visualItemRect(list->topLevelItem(row)).center(); }
 
@@ -101,13 +108,51 @@ TEST_F(ListBoxTest, RowsAreThirteenPixelsHighAndCellsReadBack) {
   EXPECT_EQ(list->topindex(), 0);
 }
 
-TEST_F(ListBoxTest, ColumnWidthsComeFromPoints) {
+TEST_F(ListBoxTest, ColumnWidthsComeFromPointsAndTheLastColumnFillsTheRest) {
   list->setcolumnwidths("30 pt;38 pt");
   EXPECT_EQ(list->columnWidth(0), 40);
-  EXPECT_EQ(list->columnWidth(1), 51);
-  list->setcolumnwidths("9 pt;1 pt"); // narrow columns are not widened
+  EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - 40);
+  list->setcolumnwidths("9 pt"); // narrow columns are not widened
   EXPECT_EQ(list->columnWidth(0), 12);
-  EXPECT_EQ(list->columnWidth(1), 1);
+  EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - 12);
+}
+
+TEST_F(ListBoxTest, TheLastColumnFollowsTheListsWidthAndItsScrollBar) {
+  list->setcolumnwidths("30 pt");
+  list->resize(300, 100);
+  EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - 40);
+  for (int row = 3; row < 20; ++row) // more rows than the list shows: a vertical scroll bar
+    list->setcell(list->additem(), 1, "more");
+  settle();
+  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - 40);
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(ListBoxTest, ALongRowIsShownWholeAndTheListScrollsToIt) {
+  list->setcolumnwidths("30 pt");
+  const QString combos = "SWING/FIREBALL/LIGHTNING/DISPELL/INVOKE/FLUXCAGE";
+  list->setcell(1, 1, combos);
+  EXPECT_GT(list->columnWidth(1), list->viewport()->width() - 40);
+  // The width the row needs so that nothing of it is cut or elided.
+  EXPECT_GE(list->columnWidth(1), list->sizeHintForIndex(list->model()->index(1, 1)).width());
+  settle();
+  EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+  list->clearlist(); // a fresh fill starts from the list's width again
+  list->setcell(list->additem(), 1, "short");
+  EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - 40);
+}
+
+TEST_F(ListBoxTest, AClickBelowTheLastRowKeepsTheRowAndRaisesOnlyMouseDown) {
+  list->setlistindex(1);
+  events.clear();
+  const QPoint below(20, 3 * list->rowheight() + 20);
+  ASSERT_FALSE(list->indexAt(below).isValid());
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton, below);
+  mouse(QEvent::MouseButtonRelease, Qt::LeftButton, below);
+  EXPECT_EQ(events, (std::vector<std::string>{"MouseDown 1"}));
+  EXPECT_EQ(list->listindex(), 1);
+  EXPECT_TRUE(list->topLevelItem(1)->isSelected()); // the highlight stays with the row shown
 }
 
 } // namespace

@@ -58,6 +58,21 @@ TEST_F(MultiListTest, ClickShiftClickAndControlClickSelectAsAUserExpects) {
   EXPECT_EQ(selectedrows(), (std::vector<int>{4}));
 }
 
+TEST_F(MultiListTest, AClickBelowTheLastRowKeepsTheSelection) {
+  click(1);
+  click(3, Qt::ControlModifier);
+  const QPoint below(20, 5 * list->rowheight() + 20);
+  ASSERT_FALSE(list->indexAt(below).isValid());
+  for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, below, list->viewport()->mapToGlobal(below), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, modifiers);
+      QApplication::sendEvent(list->viewport(), &event);
+    }
+    EXPECT_EQ(selectedrows(), (std::vector<int>{1, 3}));
+  }
+}
+
 TEST_F(MultiListTest, CodeSelectsRowsWithoutTouchingOthersAndIgnoresRowsOutside) {
   list->setselected(0, true);
   list->setselected(2, true);
