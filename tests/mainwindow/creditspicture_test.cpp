@@ -29,7 +29,7 @@ protected:
   const char* maptype(int i) const override { return i == creditsitem ? "IMG1" : MainWindowTest::maptype(i); }
   void SetUp() override {
     MainWindowTest::SetUp();
-    if (!CodecRegistry::registered)
+    if (!fixtures::CodecEnvironment::registered)
       GTEST_SKIP() << "codec library not registered";
   }
   void TearDown() override {
