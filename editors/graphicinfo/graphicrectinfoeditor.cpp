@@ -8,6 +8,7 @@
 #include "editors/fieldrow.h"
 #include "editors/recordcontrols.h"
 #include "platform/ui/checkbox.h"
+#include "platform/ui/codepage.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
@@ -133,7 +134,7 @@ void GraphicRectInfoEditor::selectrect(std::int16_t num) {
   GName->setText(QString::fromStdString(rect.name));
   const std::int32_t item = rect.displayedGraphic - 1;
   GGraphicNum->setText(QString::fromStdString(core::blankednumber(item)));
-  GGraphicNumText->setText(QString::fromStdString(core::themapfile().getname(item)));
+  GGraphicNumText->setText(ui::fromcp1252(core::themapfile().getname(item)));
   GGraphicNumText->home(false); // the box is narrow: "[type]" tells the item, so its start shows
   GDescription->settext(QString::fromStdString(rect.description));
   CBMirrored->setvalue(rect.mirrored != 0 ? 1 : 0);

@@ -39,6 +39,8 @@ protected:
 
   // The pictures of the file, for the expectations.
   const std::map<int, fixtures::Img1Sample> drawn = pictures();
+  // The door panel's map name holds bytes above 0x7F.
+  std::string mapname(int i) const override { return i == doorpanelitem ? "Panel \xE9 \x80" : EditorTest::mapname(i); }
 
   static COLORREF maincolour(int index) {
     const core::graphics& store = core::thegraphics();
@@ -88,7 +90,8 @@ TEST_F(GraphicRectInfoEditorTest, OpensOnRectangleOneOverTheEmptyViewAndItsPictu
   EXPECT_EQ(editor.selectedrect, 1);
   EXPECT_EQ(editor.GName->text(), "D1R Door closed");
   EXPECT_EQ(editor.GGraphicNum->text(), " 116");
-  EXPECT_EQ(editor.GGraphicNumText->text().toStdString(), core::themapfile().getname(doorpanelitem));
+  // Map names are Windows-1252 bytes: 0xE9 is an e with an acute accent, 0x80 the euro sign.
+  EXPECT_EQ(editor.GGraphicNumText->text(), QString::fromUtf8("[Kind116] Panel \u00E9 \u20AC"));
   EXPECT_EQ(editor.CBMirrored->value(), 0);
 
   ASSERT_EQ(editor.GraphicB->outerwidth(), 452);
