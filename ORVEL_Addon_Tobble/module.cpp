@@ -13,15 +13,13 @@ namespace tobble {
 namespace {
 
 struct ClassEntry {
-    const CLSID& clsid;
-    IClassFactory* (*makefactory)();
-    IClassFactory* factory;  // made on first request, kept until unload
+  const CLSID& clsid;
+  IClassFactory* (*makefactory)();
+  IClassFactory* factory; // made on first request, kept until unload
 };
 
-template <class T>
-IClassFactory* makefactory()
-{
-    return new (std::nothrow) ClassFactory<T>;
+template <class T> IClassFactory* makefactory() {
+  return new (std::nothrow) ClassFactory<T>;
 }
 
 ClassEntry classtable[] = {
@@ -30,33 +28,36 @@ ClassEntry classtable[] = {
     {CLSID_TobblePic, &makefactory<TobblePic>, nullptr},
 };
 
-}  // namespace
+} // namespace
 
-HRESULT Module::getclassobject(REFCLSID clsid, REFIID riid, void** ppv)
-{
-    if (!ppv) return E_POINTER;
-    *ppv = nullptr;
-    for (ClassEntry& entry : classtable) {
-        if (entry.clsid != clsid) continue;
-        IClassFactory* factory;
-        {
-            std::lock_guard<std::mutex> guard(factorylock_);
-            if (!entry.factory) entry.factory = entry.makefactory();
-            factory = entry.factory;
-        }
-        if (!factory) return E_OUTOFMEMORY;
-        return factory->QueryInterface(riid, ppv);
+HRESULT Module::getclassobject(REFCLSID clsid, REFIID riid, void** ppv) {
+  if (!ppv)
+    return E_POINTER;
+  *ppv = nullptr;
+  for (ClassEntry& entry : classtable) {
+    if (entry.clsid != clsid)
+      continue;
+    IClassFactory* factory;
+    {
+      std::lock_guard<std::mutex> guard(factorylock_);
+      if (!entry.factory)
+        entry.factory = entry.makefactory();
+      factory = entry.factory;
     }
-    return CLASS_E_CLASSNOTAVAILABLE;
+    if (!factory)
+      return E_OUTOFMEMORY;
+    return factory->QueryInterface(riid, ppv);
+  }
+  return CLASS_E_CLASSNOTAVAILABLE;
 }
 
-void Module::releasefactories()
-{
-    std::lock_guard<std::mutex> guard(factorylock_);
-    for (ClassEntry& entry : classtable) {
-        if (entry.factory) entry.factory->Release();
-        entry.factory = nullptr;
-    }
+void Module::releasefactories() {
+  std::lock_guard<std::mutex> guard(factorylock_);
+  for (ClassEntry& entry : classtable) {
+    if (entry.factory)
+      entry.factory->Release();
+    entry.factory = nullptr;
+  }
 }
 
 namespace {
@@ -64,11 +65,10 @@ namespace {
 // released while the library unloads.
 constinit Module instance;
 static_assert(std::is_trivially_destructible_v<Module>);
-}  // namespace
+} // namespace
 
-Module& module()
-{
-    return instance;
+Module& module() {
+  return instance;
 }
 
-}  // namespace tobble
+} // namespace tobble

@@ -22,4 +22,4 @@ HRESULT unregisterclasses(com::RegistryTree& tree);
 HRESULT registerserver(const std::string& librarypath);
 HRESULT unregisterserver();
 
-}  // namespace tobble
+} // namespace tobble

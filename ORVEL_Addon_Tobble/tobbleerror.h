@@ -11,4 +11,4 @@ namespace tobble {
 // Sets the error object and gives hr back, for `return reporterror(...)`.
 HRESULT reporterror(const CLSID& clsid, const char* description, HRESULT hr = E_FAIL);
 
-}  // namespace tobble
+} // namespace tobble

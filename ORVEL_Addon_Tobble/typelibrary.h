@@ -8,4 +8,4 @@ namespace tobble {
 
 const com::TypeLibDesc& typelibrary();
 
-}  // namespace tobble
+} // namespace tobble

@@ -17,7 +17,9 @@ __attribute__((section(".orvel_version"), used)) constexpr char block[] =
     "String100=ORVEL_Addon_Tobble\n";
 } // namespace
 
-std::string_view versionblock() { return {block, sizeof block - 1}; }
+std::string_view versionblock() {
+  return {block, sizeof block - 1};
+}
 
 std::string_view versionvalue(std::string_view name) {
   const std::string_view text = versionblock();
@@ -32,6 +34,8 @@ std::string_view versionvalue(std::string_view name) {
   return {};
 }
 
-std::string_view loadstring(int id) { return versionvalue("String" + std::to_string(id)); }
+std::string_view loadstring(int id) {
+  return versionvalue("String" + std::to_string(id));
+}
 
 } // namespace tobble

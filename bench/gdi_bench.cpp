@@ -17,11 +17,14 @@ struct Scene {
     info.header.biHeight = 200;
     info.header.biPlanes = 1;
     info.header.biBitCount = 8;
-    for (int i = 0; i < 16; ++i) info.colors[i] = RGBQUAD{static_cast<BYTE>(i * 16), static_cast<BYTE>(i), 7, 0};
+    for (int i = 0; i < 16; ++i)
+      info.colors[i] = RGBQUAD{static_cast<BYTE>(i * 16), static_cast<BYTE>(i), 7, 0};
     void* bits = nullptr;
-    picture = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    picture =
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     auto* p = static_cast<BYTE*>(bits);
-    for (int i = 0; i < 320 * 200; ++i) p[i] = static_cast<BYTE>((i / 7) % 16);
+    for (int i = 0; i < 320 * 200; ++i)
+      p[i] = static_cast<BYTE>((i / 7) % 16);
     memdc = CreateCompatibleDC(nullptr);
     oldpicture = SelectObject(memdc, picture);
     window = CreateCompatibleDC(nullptr);
@@ -54,7 +57,8 @@ void BM_TransparentStretch200Percent(benchmark::State& state) {
   RGBQUAD mask[256]{};
   mask[10] = RGBQUAD{255, 255, 255, 0};
   RGBQUAD colours[256]{};
-  for (int i = 0; i < 16; ++i) colours[i] = RGBQUAD{static_cast<BYTE>(i * 16), static_cast<BYTE>(i), 7, 0};
+  for (int i = 0; i < 16; ++i)
+    colours[i] = RGBQUAD{static_cast<BYTE>(i * 16), static_cast<BYTE>(i), 7, 0};
   colours[10] = RGBQUAD{0, 0, 0, 0};
   for (auto _ : state) {
     SetDIBColorTable(scene.memdc, 0, 256, mask);
@@ -65,4 +69,4 @@ void BM_TransparentStretch200Percent(benchmark::State& state) {
 }
 BENCHMARK(BM_TransparentStretch200Percent);
 
-}  // namespace
+} // namespace

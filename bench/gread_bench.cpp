@@ -41,7 +41,8 @@ fixtures::GraphicsDat fullsizedat() {
 }
 
 std::string benchfile(const char* name) {
-  return (std::filesystem::temp_directory_path() / ("orvel-bench-" + std::to_string(::getpid()) + name)).string();
+  return (std::filesystem::temp_directory_path() / ("orvel-bench-" + std::to_string(::getpid()) + name))
+      .string();
 }
 
 void BM_OpenFullFile(benchmark::State& state) {

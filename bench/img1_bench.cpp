@@ -39,7 +39,8 @@ BENCHMARK(BM_Img1DecodeRandom320x200);
 // The slowest form: one command per pixel.
 void BM_Img1DecodeSinglePixels320x200(benchmark::State& state) {
   fixtures::Img1Writer writer(320, 200);
-  for (int p = 0; p < 320 * 200; ++p) writer.command(0, p % 16);
+  for (int p = 0; p < 320 * 200; ++p)
+    writer.command(0, p % 16);
   decode(state, writer.bytes());
 }
 BENCHMARK(BM_Img1DecodeSinglePixels320x200);
@@ -52,10 +53,12 @@ void BM_TobblePicLoadPaletteCreatePic320x200(benchmark::State& state) {
   pic->AddRef();
   for (auto _ : state) {
     pic->LoadIMG1(body.get());
-    for (SHORT i = 0; i < 256; ++i) pic->SetPalEntry(i, i * 0x010101);
+    for (SHORT i = 0; i < 256; ++i)
+      pic->SetPalEntry(i, i * 0x010101);
     IDispatch* picture = nullptr;
     pic->CreatePic(0, 0, &picture);
-    if (picture) picture->Release();
+    if (picture)
+      picture->Release();
   }
   pic->Release();
 }
@@ -117,4 +120,4 @@ void BM_AllPicturesBesidePlainDecoder(benchmark::State& state) {
 }
 BENCHMARK(BM_AllPicturesBesidePlainDecoder)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-}  // namespace
+} // namespace

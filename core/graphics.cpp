@@ -22,8 +22,8 @@ namespace core {
 
 namespace {
 constexpr std::int32_t expecteditems = 563;
-constexpr std::int32_t maxitems = 32767;      // the progress bar counts in 16 bits
-constexpr std::int32_t lasttableitem = 561;   // items 556..561 must exist
+constexpr std::int32_t maxitems = 32767;    // the progress bar counts in 16 bits
+constexpr std::int32_t lasttableitem = 561; // items 556..561 must exist
 constexpr std::array<int, 5> tableitems = {556, 558, 559, 560, 561};
 
 // The file being opened, read in order: one read per field or body, so that
@@ -50,7 +50,8 @@ public:
 
   ItemBytes readbytes(std::int32_t count) {
     ItemBytes out(static_cast<std::size_t>(count < 0 ? 0 : count));
-    if (!out.empty() && !in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size())))
+    if (!out.empty() &&
+        !in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size())))
       throw EndOfDataFailure();
     return out;
   }
@@ -59,7 +60,9 @@ private:
   std::ifstream in_;
 };
 
-std::int16_t narrow16(std::int32_t value) { return static_cast<std::int16_t>(value); }
+std::int16_t narrow16(std::int32_t value) {
+  return static_cast<std::int16_t>(value);
+}
 
 } // namespace
 
@@ -218,7 +221,8 @@ void graphics::gsave() {
     if (item.size < 0 || item.size > maxwordvalue)
       throw FileFailure("Item #" + zeropad(static_cast<std::int32_t>(i), 4) + " is longer than 65535 bytes");
     if (item.data.size() < static_cast<std::size_t>(item.size))
-      throw FileFailure("Item #" + zeropad(static_cast<std::int32_t>(i), 4) + " holds fewer bytes than its size");
+      throw FileFailure("Item #" + zeropad(static_cast<std::int32_t>(i), 4) +
+                        " holds fewer bytes than its size");
     total += static_cast<std::size_t>(item.size);
   }
 
@@ -249,25 +253,47 @@ const graphics::Item& graphics::item(std::int32_t Index) const {
   return const_cast<graphics*>(this)->item(Index);
 }
 
-ItemBytes graphics::getgitemdata(std::int32_t Index) const { return item(Index).data; }
-void graphics::setgitemdata(int Index, const ItemBytes& data) { item(Index).data = data; }
-std::int32_t graphics::getgitemsize(std::int32_t Index) const { return item(Index).size; }
-void graphics::setgitemsize(int Index, std::int32_t num) { item(Index).size = num; }
-std::int32_t graphics::getgitemsizecompressed(std::int32_t Index) const { return item(Index).sizecompressed; }
-void graphics::setgitemsizecompressed(std::int32_t Index, std::int32_t num) { item(Index).sizecompressed = num; }
+ItemBytes graphics::getgitemdata(std::int32_t Index) const {
+  return item(Index).data;
+}
+void graphics::setgitemdata(int Index, const ItemBytes& data) {
+  item(Index).data = data;
+}
+std::int32_t graphics::getgitemsize(std::int32_t Index) const {
+  return item(Index).size;
+}
+void graphics::setgitemsize(int Index, std::int32_t num) {
+  item(Index).size = num;
+}
+std::int32_t graphics::getgitemsizecompressed(std::int32_t Index) const {
+  return item(Index).sizecompressed;
+}
+void graphics::setgitemsizecompressed(std::int32_t Index, std::int32_t num) {
+  item(Index).sizecompressed = num;
+}
 
-std::int32_t graphics::getgbitmapwidth(std::int32_t num) const { return pictures->width(num); }
-std::int32_t graphics::getgbitmapheight(std::int32_t num) const { return pictures->height(num); }
+std::int32_t graphics::getgbitmapwidth(std::int32_t num) const {
+  return pictures->width(num);
+}
+std::int32_t graphics::getgbitmapheight(std::int32_t num) const {
+  return pictures->height(num);
+}
 
 std::int32_t graphics::buildbmp(std::int32_t itemnum) {
   return pictures->buildbmp(itemnum, item(itemnum).data, colours.colourtable(gPALETTE_MAIN));
 }
 
-bool graphics::haspicture(std::int32_t itemnum) const { return pictures->haspicture(itemnum); }
+bool graphics::haspicture(std::int32_t itemnum) const {
+  return pictures->haspicture(itemnum);
+}
 
-void graphics::unload() { pictures->unload(); }
+void graphics::unload() {
+  pictures->unload();
+}
 
-HDC graphics::memorydc() const { return pictures->memorydc(); }
+HDC graphics::memorydc() const {
+  return pictures->memorydc();
+}
 
 void graphics::setpalette(std::int32_t palettenum, std::int32_t colornum, std::int32_t color) {
   colours.setpalette(palettenum, colornum, color);
@@ -282,7 +308,9 @@ std::int32_t graphics::getinvertedpalette(std::int32_t palettenum, std::int32_t 
   return static_cast<std::int32_t>(colours.colourtable(palettenum)[static_cast<std::size_t>(colornum)]);
 }
 
-void graphics::copypalette(std::int32_t src, std::int32_t dst) { colours.copypalette(src, dst); }
+void graphics::copypalette(std::int32_t src, std::int32_t dst) {
+  colours.copypalette(src, dst);
+}
 
 void graphics::build_palettes() {
   gPALETTE_MAIN = 0;
@@ -293,11 +321,17 @@ void graphics::build_palettes() {
   colours.build_palettes();
 }
 
-void graphics::build_invertedpalettes() { colours.build_invertedpalettes(); }
+void graphics::build_invertedpalettes() {
+  colours.build_invertedpalettes();
+}
 
-std::uint8_t graphics::gfindcolor(std::int32_t color) const { return colours.findcolor(curPalette, color); }
+std::uint8_t graphics::gfindcolor(std::int32_t color) const {
+  return colours.findcolor(curPalette, color);
+}
 
-const palettes::ColourTable& graphics::drawcolours() const { return colours.colourtable(curPalette); }
+const palettes::ColourTable& graphics::drawcolours() const {
+  return colours.colourtable(curPalette);
+}
 
 HBITMAP graphics::selectTemporaryBitmap(std::int32_t itemnum, std::int32_t mirror) {
   return pictures->selectTemporaryBitmap(itemnum, mirror != 0);
@@ -307,14 +341,18 @@ void graphics::drawbmp(HDC dst, std::int32_t itemnum) {
   pictures->drawbmp(dst, itemnum, drawcolours(), gMirrored != 0);
 }
 
-void graphics::stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
-                          std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy) {
-  pictures->stretchbmp(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, drawcolours(), gMirrored != 0);
+void graphics::stretchbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
+                          std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                          std::int32_t srcy) {
+  pictures->stretchbmp(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, drawcolours(),
+                       gMirrored != 0);
 }
 
-void graphics::stretchbmpby(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty, std::int32_t srcx,
-                            std::int32_t srcy, std::int32_t dstwidth, std::int32_t dstheight) {
-  pictures->stretchbmpby(dst, itemnum, dstx, dsty, srcx, srcy, dstwidth, dstheight, drawcolours(), gMirrored != 0);
+void graphics::stretchbmpby(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
+                            std::int32_t srcx, std::int32_t srcy, std::int32_t dstwidth,
+                            std::int32_t dstheight) {
+  pictures->stretchbmpby(dst, itemnum, dstx, dsty, srcx, srcy, dstwidth, dstheight, drawcolours(),
+                         gMirrored != 0);
 }
 
 void graphics::drawtransparentbmpat(HDC dst, std::int32_t itemnum, std::int32_t X, std::int32_t Y,
@@ -333,8 +371,8 @@ void graphics::stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int3
                                         std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
                                         std::int32_t srcy, std::int32_t srcwidth, std::int32_t srcheight,
                                         std::int32_t TransparentPixel) {
-  pictures->stretchtransparentbmpsrc(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, srcwidth, srcheight,
-                                     TransparentPixel, drawcolours(), gMirrored != 0);
+  pictures->stretchtransparentbmpsrc(dst, itemnum, dstx, dsty, dstwidth, dstheight, srcx, srcy, srcwidth,
+                                     srcheight, TransparentPixel, drawcolours(), gMirrored != 0);
 }
 
 void graphics::drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum,
@@ -350,8 +388,8 @@ void graphics::drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t 
   gMirrored = 0;
 }
 
-void graphics::drawgrect(HDC dst, std::int32_t grectnum, std::int32_t GraphicNum, std::int32_t TransparentPixel,
-                         std::int32_t percent) {
+void graphics::drawgrect(HDC dst, std::int32_t grectnum, std::int32_t GraphicNum,
+                         std::int32_t TransparentPixel, std::int32_t percent) {
   if (!graphicrects) {
     gMirrored = 0;
     return;
@@ -367,8 +405,8 @@ void graphics::drawgrect(HDC dst, std::int32_t grectnum, std::int32_t GraphicNum
   drawgrect(dst, rect, GraphicNum, TransparentPixel, percent);
 }
 
-void graphics::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth, std::int32_t dstheight,
-                    std::int32_t color) {
+void graphics::fill(HDC dst, std::int32_t dstx, std::int32_t dsty, std::int32_t dstwidth,
+                    std::int32_t dstheight, std::int32_t color) {
   itempictures::fill(dst, dstx, dsty, dstwidth, dstheight, color);
 }
 
@@ -383,7 +421,8 @@ ItemBytes graphics::rawfile(std::int32_t itemnum) const {
   return ItemBytes(source.data.begin(), source.data.begin() + (source.size < 0 ? 0 : source.size));
 }
 
-std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname, std::int32_t maxbytes) const {
+std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname,
+                                  std::int32_t maxbytes) const {
   itemdata = readboundedfile(fname, static_cast<std::size_t>(std::max(maxbytes, 0)));
   return static_cast<std::int32_t>(itemdata.size());
 }

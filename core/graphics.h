@@ -134,16 +134,17 @@ public:
   void drawtransparentbmpat(HDC dst, std::int32_t itemnum, std::int32_t X, std::int32_t Y,
                             std::int32_t TransparentPixel);
   void stretchtransparentbmp(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
-                             std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
-                             std::int32_t TransparentPixel);
+                             std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                             std::int32_t srcy, std::int32_t TransparentPixel);
   void stretchtransparentbmpsrc(HDC dst, std::int32_t itemnum, std::int32_t dstx, std::int32_t dsty,
-                                std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx, std::int32_t srcy,
-                                std::int32_t srcwidth, std::int32_t srcheight, std::int32_t TransparentPixel);
+                                std::int32_t dstwidth, std::int32_t dstheight, std::int32_t srcx,
+                                std::int32_t srcy, std::int32_t srcwidth, std::int32_t srcheight,
+                                std::int32_t TransparentPixel);
   // A graphic rectangle of item 558 (the tables layer hands over its
   // numbers), drawn mirrored when it or gMirrored says so; gMirrored is 0
   // afterwards.
-  void drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum, std::int32_t TransparentPixel,
-                 std::int32_t percent);
+  void drawgrect(HDC dst, const GraphicRectGeometry& rect, std::int32_t GraphicNum,
+                 std::int32_t TransparentPixel, std::int32_t percent);
   // The same for rectangle grectnum of the registered table (nothing drawn,
   // flag cleared, while none is registered).
   void drawgrect(HDC dst, std::int32_t grectnum, std::int32_t GraphicNum, std::int32_t TransparentPixel,
@@ -187,7 +188,8 @@ public:
   void gexport_snd1(std::int32_t itemnum, const std::string& fname) const;
 
   // The IMG1 bytes of width x height colour numbers 0..15, top line first.
-  ItemBytes encode_img1(const std::vector<std::uint8_t>& pixels, std::int32_t width, std::int32_t height) const;
+  ItemBytes encode_img1(const std::vector<std::uint8_t>& pixels, std::int32_t width,
+                        std::int32_t height) const;
   // The item's picture as an 8-bit BMP in the colours of curPalette, mirrored
   // when mirrored > 0. A stream that writes beyond its picture throws
   // core::IndexFailure before the file is touched; core::FileFailure when it
@@ -213,7 +215,7 @@ private:
   palettes colours;
   const GraphicRects* graphicrects = nullptr;
   std::unique_ptr<itempictures> pictures = std::make_unique<itempictures>();
-  std::string openedfile;            // File and bytes of the last successful open
+  std::string openedfile; // File and bytes of the last successful open
   std::int32_t openedbytes = 0;
 };
 

@@ -32,6 +32,8 @@ Progress& currentprogress() {
   return installed() ? *installed() : silent;
 }
 
-Progress* setprogress(Progress* progress) { return std::exchange(installed(), progress); }
+Progress* setprogress(Progress* progress) {
+  return std::exchange(installed(), progress);
+}
 
 } // namespace core

@@ -36,8 +36,7 @@ bool meansnotinstalled(HRESULT result) {
          result == CO_E_ERRORINDLL || result == HRESULT_FROM_WIN32(126) || result == HRESULT_FROM_WIN32(127);
 }
 
-template <typename Interface>
-HRESULT create(const CLSID& clsid, const IID& iid, Interface*& object) {
+template <typename Interface> HRESULT create(const CLSID& clsid, const IID& iid, Interface*& object) {
   if (object)
     return S_OK;
   void* created = nullptr;
@@ -105,8 +104,9 @@ bool checkhelpers() {
   case HelperStatus::ready:
     return true;
   case HelperStatus::notinstalled:
-    showmessage("Tobble is not installed correctly. Try next script in Tobble package.\r\n\r\nReg_Tobbledll.bat",
-                MessageIcon::critical);
+    showmessage(
+        "Tobble is not installed correctly. Try next script in Tobble package.\r\n\r\nReg_Tobbledll.bat",
+        MessageIcon::critical);
     return false;
   case HelperStatus::failed:
     break;
@@ -139,9 +139,13 @@ ItemBytes lzwdecode(const ItemBytes&) {
   return bytes;
 }
 
-ItemBytes decompress() { return lzwdecode(lzwbuffer()); }
+ItemBytes decompress() {
+  return lzwdecode(lzwbuffer());
+}
 
-LzwDecoder setlzwdecoder(LzwDecoder decoder) { return std::exchange(replacement(), std::move(decoder)); }
+LzwDecoder setlzwdecoder(LzwDecoder decoder) {
+  return std::exchange(replacement(), std::move(decoder));
+}
 
 std::int32_t wavtosnd1(ItemBytes& data, std::int32_t) {
   data = convertsound(&ITobbleWav::MakeSnd1FromWav, data, "Conversion from WAV to SND1 ERR!");

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   wav->AddRef();
   BSTR input = com::bstrfrombytes(data + 1, size - 1);
   BSTR output = nullptr;
-  const HRESULT result = data[0] & 1 ? wav->MakeSnd1FromWav(input, &output) : wav->MakeWavFromSnd1(input, &output);
+  const HRESULT result =
+      data[0] & 1 ? wav->MakeSnd1FromWav(input, &output) : wav->MakeWavFromSnd1(input, &output);
   if (SUCCEEDED(result))
     SysFreeString(output);
   SysFreeString(input);

@@ -36,11 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte picks the table, so one corpus serves all five.
   const core::ItemBytes bytes(data + 1, data + size);
   switch (data[0] % 5) {
-  case 0: decode<tables::file556>(bytes); break;
-  case 1: decode<tables::file558>(bytes); break;
-  case 2: decode<tables::file559>(bytes); break;
-  case 3: decode<tables::file560>(bytes); break;
-  default: decode<tables::file561>(bytes); break;
+  case 0:
+    decode<tables::file556>(bytes);
+    break;
+  case 1:
+    decode<tables::file558>(bytes);
+    break;
+  case 2:
+    decode<tables::file559>(bytes);
+    break;
+  case 3:
+    decode<tables::file560>(bytes);
+    break;
+  default:
+    decode<tables::file561>(bytes);
+    break;
   }
   return 0;
 }

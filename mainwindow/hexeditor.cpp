@@ -148,6 +148,8 @@ void HexEditor::Import_Click() {
   init_contents();
 }
 
-HexEditor* openhexeditor(std::int32_t i) { return openitemview<HexEditor>(i); }
+HexEditor* openhexeditor(std::int32_t i) {
+  return openitemview<HexEditor>(i);
+}
 
 } // namespace mainwindow

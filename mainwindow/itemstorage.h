@@ -7,8 +7,8 @@
 namespace mainwindow {
 
 enum class PictureRebuild {
-  forimg1,  // rebuild when the map types the item "IMG1" (raw imports, hex view)
-  always,   // rebuild whatever the map says (picture view)
+  forimg1, // rebuild when the map types the item "IMG1" (raw imports, hex view)
+  always,  // rebuild whatever the map says (picture view)
 };
 
 // The one way the item tools store an item's new bytes: bytes and size go

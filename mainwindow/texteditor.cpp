@@ -56,6 +56,8 @@ void TextEditor::init() {
   Text->settext(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-TextEditor* opentexteditor(std::int32_t i) { return openitemview<TextEditor>(i); }
+TextEditor* opentexteditor(std::int32_t i) {
+  return openitemview<TextEditor>(i);
+}
 
 } // namespace mainwindow

@@ -29,7 +29,9 @@ core::GraphicRectGeometry gametables_t::graphicrectgeometry(std::int32_t grectnu
   return {rect.x1, rect.x2, rect.y1, rect.y2, rect.srcx, rect.srcy, rect.displayedGraphic, rect.mirrored};
 }
 
-std::array<core::DataTable*, 5> gametables_t::all() { return {&f556, &f558, &f559, &f560, &f561}; }
+std::array<core::DataTable*, 5> gametables_t::all() {
+  return {&f556, &f558, &f559, &f560, &f561};
+}
 
 gametables_t& gametables() {
   static gametables_t tables(core::thegraphics());

@@ -29,8 +29,10 @@ constexpr int boxwidth = 45;
 constexpr int windowwidth = boxleft + boxwidth + 8;
 constexpr int boxestop = 24;
 constexpr int rowstep = 24;
-constexpr FieldShape boxshape{
-    .labelwidth = boxleft - labelleft - 4, .boxoffset = boxleft - labelleft, .boxwidth = boxwidth, .labeldrop = 2};
+constexpr FieldShape boxshape{.labelwidth = boxleft - labelleft - 4,
+                              .boxoffset = boxleft - labelleft,
+                              .boxwidth = boxwidth,
+                              .labeldrop = 2};
 
 } // namespace
 

@@ -11,7 +11,7 @@ constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
 constexpr DWORD CLSCTX_ALL = 0x17;
 
 extern "C" {
-HRESULT CoInitialize(void* pvReserved);  // nothing to set up: S_OK
+HRESULT CoInitialize(void* pvReserved); // nothing to set up: S_OK
 void CoUninitialize();
 
 // Finds CLSID\{clsid}\InprocServer32 in the registry, loads that library once,

@@ -17,11 +17,11 @@ using BSTR = OLECHAR*;
 extern "C" {
 // Copies len bytes of psz (zero bytes when psz is null); nullptr when out of memory.
 BSTR SysAllocStringByteLen(const char* psz, UINT len);
-BSTR SysAllocString(const OLECHAR* psz);  // nullptr for a null psz
+BSTR SysAllocString(const OLECHAR* psz); // nullptr for a null psz
 BSTR SysAllocStringLen(const OLECHAR* str, UINT cch);
-UINT SysStringByteLen(BSTR bstr);  // 0 for nullptr
-UINT SysStringLen(BSTR bstr);      // characters (byte length / 2), 0 for nullptr
-void SysFreeString(BSTR bstr);     // accepts nullptr
+UINT SysStringByteLen(BSTR bstr); // 0 for nullptr
+UINT SysStringLen(BSTR bstr);     // characters (byte length / 2), 0 for nullptr
+void SysFreeString(BSTR bstr);    // accepts nullptr
 }
 
 namespace com {
@@ -39,15 +39,14 @@ BSTR bstrfromutf8(std::string_view text);
 std::vector<std::uint8_t> bytesfrombstr(BSTR bytes);
 // A new byte string of exactly size bytes (nullptr when out of memory).
 BSTR bstrfrombytes(const std::uint8_t* data, std::size_t size);
-inline BSTR bstrfrombytes(const std::vector<std::uint8_t>& bytes)
-{
-    return bstrfrombytes(bytes.data(), bytes.size());
+inline BSTR bstrfrombytes(const std::vector<std::uint8_t>& bytes) {
+  return bstrfrombytes(bytes.data(), bytes.size());
 }
 
 // Sole owner of a BSTR; frees it with SysFreeString.
 struct BstrDeleter {
-    void operator()(OLECHAR* s) const { SysFreeString(s); }
+  void operator()(OLECHAR* s) const { SysFreeString(s); }
 };
 using UniqueBstr = std::unique_ptr<OLECHAR, BstrDeleter>;
 
-}  // namespace com
+} // namespace com

@@ -18,16 +18,17 @@ HRESULT GetErrorInfo(ULONG dwReserved, IErrorInfo** pperrinfo);
 namespace com {
 
 // Sets the thread's error object in one step; an empty source sets none.
-HRESULT seterror(const std::string& descriptionutf8, const std::string& sourceutf8, const GUID& iid = GUID_NULL);
+HRESULT seterror(const std::string& descriptionutf8, const std::string& sourceutf8,
+                 const GUID& iid = GUID_NULL);
 
 // The thread's error object taken apart (and cleared), for clients.
 struct ErrorDetails {
-    std::string description;
-    std::string source;
-    GUID guid = GUID_NULL;
-    std::string helpfile;
-    DWORD helpcontext = 0;
+  std::string description;
+  std::string source;
+  GUID guid = GUID_NULL;
+  std::string helpfile;
+  DWORD helpcontext = 0;
 };
 std::optional<ErrorDetails> takeerror();
 
-}  // namespace com
+} // namespace com

@@ -10,18 +10,19 @@
 #include "platform/com/types.h"
 
 struct GUID {
-    std::uint32_t Data1;
-    std::uint16_t Data2;
-    std::uint16_t Data3;
-    std::uint8_t Data4[8];
+  std::uint32_t Data1;
+  std::uint16_t Data2;
+  std::uint16_t Data3;
+  std::uint8_t Data4[8];
 
-    friend constexpr bool operator==(const GUID& a, const GUID& b)
-    {
-        if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
-        for (int i = 0; i < 8; ++i)
-            if (a.Data4[i] != b.Data4[i]) return false;
-        return true;
-    }
+  friend constexpr bool operator==(const GUID& a, const GUID& b) {
+    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3)
+      return false;
+    for (int i = 0; i < 8; ++i)
+      if (a.Data4[i] != b.Data4[i])
+        return false;
+    return true;
+  }
 };
 using IID = GUID;
 using CLSID = GUID;
@@ -46,4 +47,4 @@ namespace com {
 std::string guidtostring(const GUID& guid);
 // Accepts the braced form in either case; nothing for anything else.
 std::optional<GUID> guidfromstring(std::string_view text);
-}  // namespace com
+} // namespace com

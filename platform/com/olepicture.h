@@ -12,7 +12,7 @@
 typedef struct HPALETTE__* HPALETTE;
 struct IStream;
 
-using OLE_HANDLE = UINT;  // raster-layer handles are 32-bit values
+using OLE_HANDLE = UINT; // raster-layer handles are 32-bit values
 using OLE_XPOS_HIMETRIC = LONG;
 using OLE_YPOS_HIMETRIC = LONG;
 using OLE_XSIZE_HIMETRIC = LONG;
@@ -29,17 +29,19 @@ constexpr DISPID DISPID_PICT_WIDTH = 4;
 constexpr DISPID DISPID_PICT_HEIGHT = 5;
 
 // IPicture {7BF80980-BF32-101A-8BBB-00AA00300CAB}
-inline constexpr IID IID_IPicture = {0x7BF80980, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
+inline constexpr IID IID_IPicture = {
+    0x7BF80980, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
 // IPictureDisp {7BF80981-BF32-101A-8BBB-00AA00300CAB}
-inline constexpr IID IID_IPictureDisp = {0x7BF80981, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
+inline constexpr IID IID_IPictureDisp = {
+    0x7BF80981, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
 
 struct PICTDESC {
-  UINT cbSizeofstruct;  // sizeof(PICTDESC)
-  UINT picType;         // PICTYPE_BITMAP: the only kind made here
+  UINT cbSizeofstruct; // sizeof(PICTDESC)
+  UINT picType;        // PICTYPE_BITMAP: the only kind made here
   union {
     struct {
       HBITMAP hbitmap;
-      HPALETTE hpal;  // must be nullptr: the raster layer has no palettes
+      HPALETTE hpal; // must be nullptr: the raster layer has no palettes
     } bmp;
   };
 };
@@ -52,8 +54,9 @@ struct IPicture : IUnknown {
   virtual HRESULT get_Type(SHORT* pType) = 0;
   virtual HRESULT get_Width(OLE_XSIZE_HIMETRIC* pWidth) = 0;
   virtual HRESULT get_Height(OLE_YSIZE_HIMETRIC* pHeight) = 0;
-  virtual HRESULT Render(HDC hDC, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc, OLE_YPOS_HIMETRIC ySrc,
-                         OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc, const RECT* pRcWBounds) = 0;
+  virtual HRESULT Render(HDC hDC, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc,
+                         OLE_YPOS_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc,
+                         const RECT* pRcWBounds) = 0;
   virtual HRESULT set_hPal(OLE_HANDLE hPal) = 0;
   virtual HRESULT get_CurDC(HDC* phDC) = 0;
   virtual HRESULT SelectPicture(HDC hDCIn, HDC* phDCOut, OLE_HANDLE* phBmpOut) = 0;

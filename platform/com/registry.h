@@ -35,40 +35,40 @@ namespace com {
 
 class RegistryError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+  using std::runtime_error::runtime_error;
 };
 
 // An in-memory registry tree.
 class RegistryTree {
 public:
-    RegistryTree();
-    ~RegistryTree();
-    RegistryTree(const RegistryTree&);
-    RegistryTree& operator=(const RegistryTree&);
-    RegistryTree(RegistryTree&&) noexcept;
-    RegistryTree& operator=(RegistryTree&&) noexcept;
+  RegistryTree();
+  ~RegistryTree();
+  RegistryTree(const RegistryTree&);
+  RegistryTree& operator=(const RegistryTree&);
+  RegistryTree(RegistryTree&&) noexcept;
+  RegistryTree& operator=(RegistryTree&&) noexcept;
 
-    // Parses REGEDIT4 text; RegistryError for anything malformed.
-    static RegistryTree parse(std::string_view text);
-    std::string text() const;
+  // Parses REGEDIT4 text; RegistryError for anything malformed.
+  static RegistryTree parse(std::string_view text);
+  std::string text() const;
 
-    bool haskey(std::string_view path) const;
-    // Creates the key and its missing parents; RegistryError for an invalid path.
-    void createkey(std::string_view path);
-    // Removes the key with all its subkeys; false when it did not exist.
-    bool deletetree(std::string_view path);
-    // Creates the key when needed; name "" is the default value.
-    void setvalue(std::string_view path, std::string_view name, std::string_view value);
-    bool deletevalue(std::string_view path, std::string_view name);
-    std::optional<std::string> value(std::string_view path, std::string_view name = {}) const;
-    std::vector<std::string> subkeys(std::string_view path) const;
-    // Named values in file order ("" first when the default is set).
-    std::vector<std::pair<std::string, std::string>> values(std::string_view path) const;
+  bool haskey(std::string_view path) const;
+  // Creates the key and its missing parents; RegistryError for an invalid path.
+  void createkey(std::string_view path);
+  // Removes the key with all its subkeys; false when it did not exist.
+  bool deletetree(std::string_view path);
+  // Creates the key when needed; name "" is the default value.
+  void setvalue(std::string_view path, std::string_view name, std::string_view value);
+  bool deletevalue(std::string_view path, std::string_view name);
+  std::optional<std::string> value(std::string_view path, std::string_view name = {}) const;
+  std::vector<std::string> subkeys(std::string_view path) const;
+  // Named values in file order ("" first when the default is set).
+  std::vector<std::pair<std::string, std::string>> values(std::string_view path) const;
 
-    struct Key;  // opaque node of the tree
+  struct Key; // opaque node of the tree
 
 private:
-    std::unique_ptr<Key> root_;
+  std::unique_ptr<Key> root_;
 };
 
 namespace Registry {
@@ -86,6 +86,6 @@ void save(const RegistryTree& tree);
 HRESULT update(const std::function<HRESULT(RegistryTree&)>& change);
 // A value, or nothing when the key or value is missing or the registry cannot be read.
 std::optional<std::string> queryvalue(std::string_view path, std::string_view name = {});
-}  // namespace Registry
+} // namespace Registry
 
-}  // namespace com
+} // namespace com

@@ -6,17 +6,17 @@
 #include "platform/com/variant.h"
 
 struct SAFEARRAYBOUND {
-    ULONG cElements;
-    LONG lLbound;
+  ULONG cElements;
+  LONG lLbound;
 };
 
 struct SAFEARRAY {
-    USHORT cDims;
-    USHORT fFeatures;
-    ULONG cbElements;
-    ULONG cLocks;
-    void* pvData;
-    SAFEARRAYBOUND rgsabound[1];
+  USHORT cDims;
+  USHORT fFeatures;
+  ULONG cbElements;
+  ULONG cLocks;
+  void* pvData;
+  SAFEARRAYBOUND rgsabound[1];
 };
 
 constexpr USHORT FADF_HAVEVARTYPE = 0x0080;
@@ -30,7 +30,7 @@ extern "C" {
 // VT_R4, VT_R8, VT_BOOL, VT_ERROR, VT_BSTR, VT_VARIANT, VT_UNKNOWN, VT_DISPATCH; nullptr otherwise.
 SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND* rgsabound);
 SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements);
-HRESULT SafeArrayDestroy(SAFEARRAY* psa);  // frees elements it owns; DISP_E_ARRAYISLOCKED while locked
+HRESULT SafeArrayDestroy(SAFEARRAY* psa); // frees elements it owns; DISP_E_ARRAYISLOCKED while locked
 UINT SafeArrayGetDim(SAFEARRAY* psa);
 UINT SafeArrayGetElemsize(SAFEARRAY* psa);
 HRESULT SafeArrayGetVartype(SAFEARRAY* psa, VARTYPE* pvt);

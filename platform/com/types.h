@@ -25,9 +25,15 @@ using OLECHAR = char16_t;
 using LPOLESTR = OLECHAR*;
 using LPCOLESTR = const OLECHAR*;
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
-constexpr HRESULT MAKE_HRESULT_FROM(std::uint32_t value) { return static_cast<HRESULT>(value); }
+constexpr bool SUCCEEDED(HRESULT hr) {
+  return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr) {
+  return hr < 0;
+}
+constexpr HRESULT MAKE_HRESULT_FROM(std::uint32_t value) {
+  return static_cast<HRESULT>(value);
+}
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
@@ -71,7 +77,6 @@ constexpr HRESULT TYPE_E_LIBNOTREGISTERED = MAKE_HRESULT_FROM(0x8002801Du);
 constexpr HRESULT TYPE_E_REGISTRYACCESS = MAKE_HRESULT_FROM(0x8002801Cu);
 
 // A Win32 error code as a result (ERROR_MOD_NOT_FOUND = 126, ERROR_PROC_NOT_FOUND = 127).
-constexpr HRESULT HRESULT_FROM_WIN32(std::uint32_t code)
-{
-    return code == 0 ? S_OK : MAKE_HRESULT_FROM((code & 0xFFFFu) | 0x80070000u);
+constexpr HRESULT HRESULT_FROM_WIN32(std::uint32_t code) {
+  return code == 0 ? S_OK : MAKE_HRESULT_FROM((code & 0xFFFFu) | 0x80070000u);
 }

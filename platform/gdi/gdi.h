@@ -79,9 +79,15 @@ constexpr int SIMPLEREGION = 2;
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
   return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+  return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+  return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+  return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 #pragma pack(push, 1)
 // A colour-table entry; as a little-endian DWORD: blue | green << 8 | red << 16.
@@ -94,59 +100,59 @@ struct RGBQUAD {
 #pragma pack(pop)
 
 struct BITMAPINFOHEADER {
-  DWORD biSize;          // 40
-  LONG biWidth;          // pixels
-  LONG biHeight;         // positive: rows stored bottom-up; negative: top-down
-  WORD biPlanes;         // 1
-  WORD biBitCount;       // 8 or 32
-  DWORD biCompression;   // BI_RGB
-  DWORD biSizeImage;     // may be 0
-  LONG biXPelsPerMeter;  // ignored
-  LONG biYPelsPerMeter;  // ignored
-  DWORD biClrUsed;       // colour-table entries given (0 = 256 for 8 bits)
-  DWORD biClrImportant;  // ignored
+  DWORD biSize;         // 40
+  LONG biWidth;         // pixels
+  LONG biHeight;        // positive: rows stored bottom-up; negative: top-down
+  WORD biPlanes;        // 1
+  WORD biBitCount;      // 8 or 32
+  DWORD biCompression;  // BI_RGB
+  DWORD biSizeImage;    // may be 0
+  LONG biXPelsPerMeter; // ignored
+  LONG biYPelsPerMeter; // ignored
+  DWORD biClrUsed;      // colour-table entries given (0 = 256 for 8 bits)
+  DWORD biClrImportant; // ignored
 };
 
 struct BITMAPINFO {
   BITMAPINFOHEADER bmiHeader;
-  RGBQUAD bmiColors[1];  // followed by the rest of the colour table
+  RGBQUAD bmiColors[1]; // followed by the rest of the colour table
 };
 
 // What GetObject reports of a bitmap.
 struct BITMAP {
-  LONG bmType;        // 0
-  LONG bmWidth;       // pixels
-  LONG bmHeight;      // pixels, always positive
-  LONG bmWidthBytes;  // row stride: a multiple of 4
-  WORD bmPlanes;      // 1
-  WORD bmBitsPixel;   // 8 or 32
-  void* bmBits;       // first stored row (the bottom line when bottom-up)
+  LONG bmType;       // 0
+  LONG bmWidth;      // pixels
+  LONG bmHeight;     // pixels, always positive
+  LONG bmWidthBytes; // row stride: a multiple of 4
+  WORD bmPlanes;     // 1
+  WORD bmBitsPixel;  // 8 or 32
+  void* bmBits;      // first stored row (the bottom line when bottom-up)
 };
 
 struct DIBSECTION {
   BITMAP dsBm;
-  BITMAPINFOHEADER dsBmih;  // biHeight keeps its sign: negative = top-down
-  DWORD dsBitfields[3];     // 0
-  HANDLE dshSection;        // nullptr
-  DWORD dsOffset;           // 0
+  BITMAPINFOHEADER dsBmih; // biHeight keeps its sign: negative = top-down
+  DWORD dsBitfields[3];    // 0
+  HANDLE dshSection;       // nullptr
+  DWORD dsOffset;          // 0
 };
 
 struct RECT {
   LONG left;
   LONG top;
-  LONG right;   // excluded
-  LONG bottom;  // excluded
+  LONG right;  // excluded
+  LONG bottom; // excluded
 };
 
 // The pixels of the bitmap selected into a device context, for showing a
 // drawing surface in a widget: the pixel at (x, y), y = 0 the top line, is at
 // topRow + y * rowStep + x * bitsPerPixel / 8.
 struct DCSURFACE {
-  BYTE* topRow;       // the top line's first byte
-  LONG rowStep;       // bytes from one line to the one below (negative when stored bottom-up)
-  LONG width;         // pixels
-  LONG height;        // pixels
-  WORD bitsPerPixel;  // 8 or 32
+  BYTE* topRow;      // the top line's first byte
+  LONG rowStep;      // bytes from one line to the one below (negative when stored bottom-up)
+  LONG width;        // pixels
+  LONG height;       // pixels
+  WORD bitsPerPixel; // 8 or 32
 };
 
 extern "C" {
@@ -179,7 +185,8 @@ int GetObject(HGDIOBJ obj, int cb, void* out);
 // info (biClrUsed entries, 0 meaning 256; the rest black). *bits receives the
 // first stored row. hdc may be nullptr; section must be nullptr and usage
 // DIB_RGB_COLORS. Sizes above 32768 pixels on a side or 256 MiB in all fail.
-HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                         DWORD offset);
 // A 32-bit top-down bitmap, black.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 
@@ -213,4 +220,4 @@ BOOL GetDCSurface(HDC hdc, DCSURFACE* surface);
 // for tests that check nothing leaks.
 UINT GdiLiveObjectCount(void);
 
-}  // extern "C"
+} // extern "C"

@@ -26,7 +26,8 @@ std::uint8_t Bitmap::nearestIndex(DWORD rgb) const {
     if (distance < bestDistance) {
       bestDistance = distance;
       best = i;
-      if (distance == 0) break;
+      if (distance == 0)
+        break;
     }
   }
   return static_cast<std::uint8_t>(best);
@@ -43,7 +44,8 @@ std::uint32_t Table::add(std::shared_ptr<Object> obj) {
   // Handles are never reused while live, so a stale handle is never mistaken for a new object.
   do {
     ++next_;
-    if (next_ == 0) next_ = 0x100;
+    if (next_ == 0)
+      next_ = 0x100;
   } while (objects_.count(next_) != 0);
   obj->id = next_;
   objects_.emplace(next_, std::move(obj));
@@ -52,7 +54,8 @@ std::uint32_t Table::add(std::shared_ptr<Object> obj) {
 
 std::shared_ptr<Object> Table::find(const void* handle) const {
   const auto value = reinterpret_cast<std::uintptr_t>(handle);
-  if (value == 0 || value > std::numeric_limits<std::uint32_t>::max()) return nullptr;
+  if (value == 0 || value > std::numeric_limits<std::uint32_t>::max())
+    return nullptr;
   auto it = objects_.find(static_cast<std::uint32_t>(value));
   return it == objects_.end() ? nullptr : it->second;
 }
@@ -82,4 +85,4 @@ std::shared_ptr<Brush> Table::stockBrush() {
   return stockBrush_;
 }
 
-}  // namespace gdi
+} // namespace gdi

@@ -18,9 +18,11 @@ namespace {
 // Pixels of the picture (width x height), or nothing when the decoder refuses it.
 std::optional<Bytes> decode(const Bytes& item) {
   Img1Decoder::Size size;
-  if (!Img1Decoder::readsize(item, size) || size.width == 0 || size.height == 0) return std::nullopt;
+  if (!Img1Decoder::readsize(item, size) || size.width == 0 || size.height == 0)
+    return std::nullopt;
   Bytes buffer(Img1Decoder::buffersize(size), 0xEE);
-  if (!Img1Decoder::decodepixels(item, size, buffer.data())) return std::nullopt;
+  if (!Img1Decoder::decodepixels(item, size, buffer.data()))
+    return std::nullopt;
   buffer.resize(static_cast<std::size_t>(size.width) * size.height);
   return buffer;
 }
@@ -29,10 +31,12 @@ std::optional<Bytes> decode(const Bytes& item) {
 // end of the nibbles ends the picture: a command it cuts short writes
 // nothing, and the pixels not reached are 0.
 std::optional<Bytes> referencedecode(const Bytes& item) {
-  if (item.size() < 4) return std::nullopt;
+  if (item.size() < 4)
+    return std::nullopt;
   const int width = item[0] << 8 | item[1];
   const int height = item[2] << 8 | item[3];
-  if (width < 1 || width > 320 || height < 1 || height > 200) return std::nullopt;
+  if (width < 1 || width > 320 || height < 1 || height > 200)
+    return std::nullopt;
   std::vector<int> nibbles;
   for (std::size_t i = 4; i < item.size(); ++i) {
     nibbles.push_back(item[i] >> 4);
@@ -51,12 +55,16 @@ std::optional<Bytes> referencedecode(const Bytes& item) {
   };
   Bytes out;
   auto emit = [&](long count, int value) {
-    if (out.size() + count > limit) ok = false;
-    for (long i = 0; ok && i < count; ++i) out.push_back(static_cast<std::uint8_t>(value));
+    if (out.size() + count > limit)
+      ok = false;
+    for (long i = 0; ok && i < count; ++i)
+      out.push_back(static_cast<std::uint8_t>(value));
   };
   auto copy = [&](long count) {
-    if (out.size() < static_cast<std::size_t>(width) || out.size() + count > limit) ok = false;
-    for (long i = 0; ok && i < count; ++i) out.push_back(out[out.size() - width]);
+    if (out.size() < static_cast<std::size_t>(width) || out.size() + count > limit)
+      ok = false;
+    for (long i = 0; ok && i < count; ++i)
+      out.push_back(out[out.size() - width]);
   };
   // Operand nibbles of commands 0 to 15.
   const int operand[16] = {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4};
@@ -74,7 +82,8 @@ std::optional<Bytes> referencedecode(const Bytes& item) {
     if (left() < 2u + operand[c] + static_cast<std::size_t>(literals))
       break;
     at += 2 + operand[c];
-    if (c <= 7) emit(c + 1, d);
+    if (c <= 7)
+      emit(c + 1, d);
     if (c == 8 || c == 10 || c == 12 || c == 14)
       emit(n + 1, d);
     if (c == 9 || c == 13) {
@@ -85,15 +94,19 @@ std::optional<Bytes> referencedecode(const Bytes& item) {
     }
     if (c == 11 || c == 15) {
       copy(n + 1);
-      if (ok) emit(1, d);
+      if (ok)
+        emit(1, d);
     }
   }
-  if (!ok) return std::nullopt;
+  if (!ok)
+    return std::nullopt;
   out.resize(total, 0);
   return out;
 }
 
-Bytes repeat(std::size_t count, std::uint8_t value) { return Bytes(count, value); }
+Bytes repeat(std::size_t count, std::uint8_t value) {
+  return Bytes(count, value);
+}
 Bytes join(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -102,7 +115,7 @@ Bytes join(Bytes a, const Bytes& b) {
 struct Case {
   const char* what;
   Bytes item;
-  std::optional<Bytes> pixels;  // nullopt: refused
+  std::optional<Bytes> pixels; // nullopt: refused
 };
 
 TEST(Img1Decoder, HandMadeItems) {
@@ -174,7 +187,8 @@ TEST(Img1Decoder, HandMadeItems) {
 
 TEST(Img1Decoder, LargestPictureDecodes) {
   // 320 x 200: 63,999 pixels of 7, then a run of 320 that ends one short of the spare line's end.
-  const Bytes item = Img1Writer(320, 200).command(12, 7).wordoperand(63998).command(12, 1).wordoperand(319).bytes();
+  const Bytes item =
+      Img1Writer(320, 200).command(12, 7).wordoperand(63998).command(12, 1).wordoperand(319).bytes();
   EXPECT_EQ(decode(item), join(repeat(63999, 7), {1}));
 }
 
@@ -191,7 +205,7 @@ TEST(Img1Decoder, RandomItemsMatchTheirPixelsAndTheReference) {
     EXPECT_EQ(decode(sample.item), sample.pixels) << width << " x " << height;
     EXPECT_EQ(referencedecode(sample.item), sample.pixels) << width << " x " << height;
   }
-  EXPECT_EQ(used, 0xFFFF);  // every command took part
+  EXPECT_EQ(used, 0xFFFF); // every command took part
 }
 
 TEST(Img1Decoder, TruncatedItemsDecodeLikeTheReference) {
@@ -211,8 +225,10 @@ TEST(Img1Decoder, TruncatedItemsDecodeLikeTheReference) {
 TEST(Img1Decoder, RandomGarbageNeverWritesPastTheBuffer) {
   std::mt19937 random(77);
   for (int round = 0; round < 300; ++round) {
-    Bytes item{0, static_cast<std::uint8_t>(1 + random() % 12), 0, static_cast<std::uint8_t>(1 + random() % 6)};
-    for (int i = 0, n = static_cast<int>(random() % 40); i < n; ++i) item.push_back(static_cast<std::uint8_t>(random()));
+    Bytes item{0, static_cast<std::uint8_t>(1 + random() % 12), 0,
+               static_cast<std::uint8_t>(1 + random() % 6)};
+    for (int i = 0, n = static_cast<int>(random() % 40); i < n; ++i)
+      item.push_back(static_cast<std::uint8_t>(random()));
     Img1Decoder::Size size;
     ASSERT_TRUE(Img1Decoder::readsize(item, size));
     // Guard bytes on both sides of the buffer must survive.
@@ -226,4 +242,4 @@ TEST(Img1Decoder, RandomGarbageNeverWritesPastTheBuffer) {
   }
 }
 
-}  // namespace
+} // namespace

@@ -2,9 +2,9 @@
 // bitmaps of CreatePic (read back through the raster layer) and SaveToBMP.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -74,7 +74,8 @@ struct Bitmap {
 Bitmap bitmapof(IDispatch* picture) {
   IPicture* ipicture = nullptr;
   Bitmap out;
-  if (picture->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&ipicture)) != S_OK) return out;
+  if (picture->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&ipicture)) != S_OK)
+    return out;
   OLE_HANDLE handle = 0;
   ipicture->get_Handle(&handle);
   ipicture->Release();
@@ -110,8 +111,8 @@ TEST(TobblePic, FreshObjectAndNullPointers) {
   EXPECT_EQ(pic->get_Width(nullptr), E_POINTER);
   EXPECT_EQ(pic->get_Height(nullptr), E_POINTER);
   EXPECT_EQ(pic->LoadIMG1(nullptr), E_POINTER);
-  EXPECT_EQ(pic->CreatePic(0, 1, nullptr), E_POINTER);  // before Reserved is looked at
-  EXPECT_EQ(lasterror(), "");                         // E_POINTER sets no error information
+  EXPECT_EQ(pic->CreatePic(0, 1, nullptr), E_POINTER); // before Reserved is looked at
+  EXPECT_EQ(lasterror(), "");                          // E_POINTER sets no error information
 }
 
 TEST(TobblePic, LoadGivesSizeAndFailureKeepsTheEarlierPicture) {
@@ -151,8 +152,8 @@ TEST(TobblePic, CreatePicRowsBottomUpAndMirrored) {
   ASSERT_EQ(load(pic.object, threebytwo()), S_OK);
   struct Case {
     LONG mirror;
-    Bytes lastrow;   // top line, stored last (stride 4)
-    Bytes firstrow;  // bottom line
+    Bytes lastrow;  // top line, stored last (stride 4)
+    Bytes firstrow; // bottom line
   };
   const Case cases[] = {
       {0, {1, 2, 3, 0}, {14, 0, 15, 0}},
@@ -166,7 +167,7 @@ TEST(TobblePic, CreatePicRowsBottomUpAndMirrored) {
     EXPECT_EQ(bitmap.info.dsBm.bmWidth, 3);
     EXPECT_EQ(bitmap.info.dsBm.bmHeight, 2);
     EXPECT_EQ(bitmap.info.dsBm.bmBitsPixel, 8);
-    EXPECT_EQ(bitmap.info.dsBmih.biHeight, 2);  // bottom-up
+    EXPECT_EQ(bitmap.info.dsBmih.biHeight, 2); // bottom-up
     EXPECT_EQ(Bytes(bitmap.row(1), bitmap.row(1) + 4), c.lastrow) << c.mirror;
     EXPECT_EQ(Bytes(bitmap.row(0), bitmap.row(0) + 4), c.firstrow) << c.mirror;
     picture->Release();
@@ -177,10 +178,10 @@ TEST(TobblePic, CreatePicFailures) {
   Pic pic;
   IDispatch* picture = reinterpret_cast<IDispatch*>(1);
   EXPECT_EQ(pic->CreatePic(0, 1, &picture), E_FAIL);
-  EXPECT_EQ(lasterror(), "Reserved has to be 0!");  // also without a picture
+  EXPECT_EQ(lasterror(), "Reserved has to be 0!"); // also without a picture
   EXPECT_EQ(pic->CreatePic(0, 0, &picture), E_FAIL);
   EXPECT_EQ(lasterror(), "Convert to BMP ERR!");
-  EXPECT_EQ(picture, reinterpret_cast<IDispatch*>(1));  // untouched on failure
+  EXPECT_EQ(picture, reinterpret_cast<IDispatch*>(1)); // untouched on failure
   ASSERT_EQ(load(pic.object, threebytwo()), S_OK);
   EXPECT_EQ(pic->CreatePic(0, -1, &picture), E_FAIL);
   EXPECT_EQ(lasterror(), "Reserved has to be 0!");
@@ -189,7 +190,7 @@ TEST(TobblePic, CreatePicFailures) {
 TEST(TobblePic, PictureOwnsASnapshotBitmapDeletedOnRelease) {
   Pic pic;
   ASSERT_EQ(load(pic.object, threebytwo()), S_OK);
-  ASSERT_EQ(pic->SetPalEntry(5, 0x0000FF), S_OK);  // colour-table form: blue 255
+  ASSERT_EQ(pic->SetPalEntry(5, 0x0000FF), S_OK); // colour-table form: blue 255
   const UINT before = GdiLiveObjectCount();
   IDispatch* picture = createpic(pic.object, 0);
   ASSERT_NE(picture, nullptr);
@@ -221,14 +222,15 @@ TEST(TobblePic, BitmapDrawnThroughTheRasterLayer) {
   HDC memdc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(memdc, bitmap.handle);
   RGBQUAD table[16]{};
-  for (int i = 0; i < 16; ++i) table[i] = RGBQUAD{static_cast<BYTE>(i * 16), static_cast<BYTE>(i), 0, 0};
+  for (int i = 0; i < 16; ++i)
+    table[i] = RGBQUAD{static_cast<BYTE>(i * 16), static_cast<BYTE>(i), 0, 0};
   SetDIBColorTable(memdc, 0, 16, table);
 
   HDC screen = CreateCompatibleDC(nullptr);
   HBITMAP surface = CreateCompatibleBitmap(screen, 6, 4);
   HGDIOBJ screenprevious = SelectObject(screen, surface);
   ASSERT_TRUE(StretchBlt(screen, 0, 0, 6, 4, memdc, 0, 0, 3, 2, SRCCOPY));
-  auto colour = [](int n) { return RGB(0, n, n * 16); };  // entry n as a screen colour
+  auto colour = [](int n) { return RGB(0, n, n * 16); }; // entry n as a screen colour
   const std::vector<COLORREF> expected = {
       colour(3),  colour(3),  colour(2), colour(2), colour(1),  colour(1), // mirrored top line 3 2 1
       colour(3),  colour(3),  colour(2), colour(2), colour(1),  colour(1),
@@ -237,7 +239,8 @@ TEST(TobblePic, BitmapDrawnThroughTheRasterLayer) {
   };
   std::vector<COLORREF> drawn;
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x) drawn.push_back(GetPixel(screen, x, y));
+    for (int x = 0; x < 6; ++x)
+      drawn.push_back(GetPixel(screen, x, y));
   EXPECT_EQ(drawn, expected);
 
   SelectObject(screen, screenprevious);
@@ -252,14 +255,14 @@ TEST(TobblePic, SetPalEntryRangesAndOrder) {
   struct Case {
     SHORT index;
     LONG value;
-    const char* message;  // nullptr: accepted
+    const char* message; // nullptr: accepted
   };
   const Case cases[] = {
       {256, 0, "Index is out of range!"},
       {-1, 0, "Index is out of range!"},
       {0, 0x1000000, "Colorr value is out of range!"},
       {0, -1, "Colorr value is out of range!"},
-      {300, 0x1000000, "Index is out of range!"},  // the index is checked first
+      {300, 0x1000000, "Index is out of range!"}, // the index is checked first
       {255, 0xFFFFFF, nullptr},
       {0, 0, nullptr},
   };
@@ -279,7 +282,8 @@ TEST(TobblePic, SetPalEntryRangesAndOrder) {
 std::vector<std::uint32_t> colourtable(ITobblePic* pic) {
   IDispatch* picture = createpic(pic, 0);
   std::vector<std::uint32_t> out;
-  if (!picture) return out;
+  if (!picture)
+    return out;
   const Bitmap bitmap = bitmapof(picture);
   for (UINT i = 0; i < 256; ++i) {
     const RGBQUAD q = colourtableentry(bitmap.handle, i);
@@ -311,7 +315,7 @@ TEST(TobblePic, SetPalForms) {
   ASSERT_EQ(pic->SetPal(byvalue), S_OK);
   std::vector<std::uint32_t> table = colourtable(pic.object);
   ASSERT_EQ(table.size(), 256u);
-  EXPECT_EQ(table[0], 0x102030u);        // the value as written: colour-table form
+  EXPECT_EQ(table[0], 0x102030u); // the value as written: colour-table form
   EXPECT_EQ(table[255], 0x102030u + 255);
 
   // By reference, unsigned.
@@ -408,24 +412,24 @@ TEST_F(TobblePicFiles, SavesTheWholeFileReplacingAnOldOne) {
   ASSERT_EQ(load(pic.object, Img1Writer(5, 2).command(4, 0).command(10, 9).byteoperand(4).bytes()), S_OK);
   pic->SetPalEntry(1, 0x332211);
   const fs::path target = folder / "picture.bmp";
-  std::ofstream(target) << std::string(5000, 'x');  // a longer old file
+  std::ofstream(target) << std::string(5000, 'x'); // a longer old file
   ASSERT_EQ(save(pic.object, target), S_OK);
   const Bytes file = contents(target);
-  ASSERT_EQ(file.size(), 1094u);  // 1,078 + 2 rows of 8
+  ASSERT_EQ(file.size(), 1094u); // 1,078 + 2 rows of 8
   EXPECT_EQ(file[0], 'B');
   EXPECT_EQ(file[1], 'M');
   // Colour-table entry 1: blue 0x11, green 0x22, red 0x33, 0 (the value as SetPalEntry took it).
   EXPECT_EQ(Bytes(file.begin() + 54 + 4, file.begin() + 54 + 8), (Bytes{0x11, 0x22, 0x33, 0}));
   // Bottom line (five pixels of 9), then the top line (five of 0).
   EXPECT_EQ(Bytes(file.begin() + 1078, file.end()), (Bytes{9, 9, 9, 9, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1); // no temporary left
 }
 
 TEST_F(TobblePicFiles, FailuresTouchNoFile) {
   Pic pic;
   const fs::path target = folder / "old.bmp";
   std::ofstream(target) << "old contents";
-  EXPECT_EQ(save(pic.object, target), E_FAIL);  // no picture yet
+  EXPECT_EQ(save(pic.object, target), E_FAIL); // no picture yet
   EXPECT_EQ(lasterror(), "Save ERR!");
   EXPECT_EQ(contents(target), (Bytes{'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't', 's'}));
   EXPECT_EQ(save(pic.object, folder / "new.bmp"), E_FAIL);
@@ -436,7 +440,7 @@ TEST_F(TobblePicFiles, FailuresTouchNoFile) {
   EXPECT_EQ(lasterror(), "Save ERR!");
   EXPECT_EQ(save(pic.object, folder / "missing" / "x.bmp"), E_FAIL);
   EXPECT_EQ(lasterror(), "Save ERR!");
-  EXPECT_EQ(save(pic.object, target / "x.bmp"), E_FAIL);  // a file where a folder should be
+  EXPECT_EQ(save(pic.object, target / "x.bmp"), E_FAIL); // a file where a folder should be
   EXPECT_EQ(contents(target).size(), 12u);
 }
 
@@ -446,8 +450,8 @@ TEST_F(TobblePicFiles, SavedFilesOpenInImageMagick) {
   Pic pic;
   // 5 x 2: a line of colour 1 over a line of colour 2.
   ASSERT_EQ(load(pic.object, Img1Writer(5, 2).command(4, 1).command(4, 2).bytes()), S_OK);
-  pic->SetPalEntry(1, 0x0000FF);  // colour-table form: blue in the low byte
-  pic->SetPalEntry(2, 0xFF0000);  // red
+  pic->SetPalEntry(1, 0x0000FF); // colour-table form: blue in the low byte
+  pic->SetPalEntry(2, 0xFF0000); // red
   const fs::path target = folder / "picture.bmp";
   ASSERT_EQ(save(pic.object, target), S_OK);
   const auto output = [](const std::string& command) {
@@ -465,4 +469,4 @@ TEST_F(TobblePicFiles, SavedFilesOpenInImageMagick) {
             "srgb(0,0,255) srgb(255,0,0)");
 }
 
-}  // namespace
+} // namespace

@@ -55,16 +55,16 @@ TEST(ClampInt, ReadsRoundsClampsAndShowsTheNumber) {
       {"3.5", 0, 255, 4, " 4"},
       {"-5", 0, 255, 0, " 0"},
       {"99999", 0, 255, 255, " 255"},
-      {" 12", 0, 255, 12, " 12"},          // already shown: left alone
+      {" 12", 0, 255, 12, " 12"}, // already shown: left alone
       {"   40abc", 0, 255, 40, " 40"},
       {"abc", 0, 255, 0, " 0"},
       {"+9", 0, 15, 9, " 9"},
       {".5", 0, 15, 0, " 0"},
-      {"1e3", 0, 32767, 1, " 1"},          // no exponent form
-      {"-", -127, 127, 0, "-"},            // lone minus kept while typing
+      {"1e3", 0, 32767, 1, " 1"}, // no exponent form
+      {"-", -127, 127, 0, "-"},   // lone minus kept while typing
       {"-5", -127, 127, -5, "-5"},
       {"-200", -127, 127, -127, "-127"},
-      {"5", 10, 3, 10, " 10"},             // min wins over max
+      {"5", 10, 3, 10, " 10"}, // min wins over max
       {"99999999999999999999", -32768, 32767, 32767, " 32767"},
       {"40000", 0, 65535, 32767, " 32767"}, // the result always fits 16 bits
   };

@@ -59,7 +59,8 @@ private:
 class MessageRecorder {
 public:
   MessageRecorder()
-      : previous_(core::setmessagehandler([this](const std::string& text, core::MessageIcon) { shown.push_back(text); })) {}
+      : previous_(core::setmessagehandler(
+            [this](const std::string& text, core::MessageIcon) { shown.push_back(text); })) {}
   ~MessageRecorder() { core::setmessagehandler(previous_); }
   std::vector<std::string> shown;
 
@@ -167,8 +168,8 @@ TEST_F(GraphicsTest, CountOtherThan563WarnsAndLoadsEveryItem) {
 
 TEST_F(GraphicsTest, CompressedItemsAreExpandedAndEqualSizesTakenAsTheyAre) {
   fixtures::GraphicsDat dat = fixtures::plaindat(563);
-  dat.items[7] = fakecompressed({1, 2, 3});                 // stored 4 bytes, expanded 6
-  dat.items[8] = fixtures::plainitem({0xC0, 9, 9});          // looks compressed, sizes equal
+  dat.items[7] = fakecompressed({1, 2, 3});         // stored 4 bytes, expanded 6
+  dat.items[8] = fixtures::plainitem({0xC0, 9, 9}); // looks compressed, sizes equal
   dat.items[558] = fakecompressed({0x58, 0x58});
   ASSERT_TRUE(open(dat));
   EXPECT_EQ(decoder.calls, 2);
@@ -216,12 +217,29 @@ TEST_F(GraphicsTest, FailedOpenLeavesTheEarlierFileAsItWas) {
   const BrokenFile broken[] = {
       {"empty file", [] { return DatBytes{}; }},
       {"count cut", [] { return DatBytes{0x02}; }},
-      {"size table cut", [] { return DatBytes{0x02, 0x33, 0x00, 0x03}; }},
-      {"last body cut", [with] { DatBytes b = with([](auto&) {})(); b.pop_back(); return b; }},
+      {"size table cut",
+       [] {
+         return DatBytes{0x02, 0x33, 0x00, 0x03};
+       }},
+      {"last body cut",
+       [with] {
+         DatBytes b = with([](auto&) {})();
+         b.pop_back();
+         return b;
+       }},
       {"too few items for the tables", [] { return fixtures::plaindat(561).bytes(); }},
-      {"more than 32767 items", [] { DatBytes b{0x80, 0x00}; b.resize(2 + 4 * 32768, 0); return b; }},
-      {"refused stream", with([](auto& dat) { dat.items[3] = fixtures::compresseditem({0x01, 0x02}, 9); })},
-      {"table that does not decode", with([](auto& dat) { dat.items[560] = fixtures::plainitem({0xEE, 0}); })},
+      {"more than 32767 items",
+       [] {
+         DatBytes b{0x80, 0x00};
+         b.resize(2 + 4 * 32768, 0);
+         return b;
+       }},
+      {"refused stream", with([](auto& dat) {
+         dat.items[3] = fixtures::compresseditem({0x01, 0x02}, 9);
+       })},
+      {"table that does not decode", with([](auto& dat) {
+         dat.items[560] = fixtures::plainitem({0xEE, 0});
+       })},
       {"item 556 beyond 32767 bytes",
        with([](auto& dat) { dat.items[556] = fixtures::plainitem(DatBytes(32768, 0x41)); })},
   };
@@ -262,7 +280,8 @@ TEST_F(GraphicsTest, SaveWritesExpandedSizesTwiceAndReadsBackTheSame) {
   store.File = target;
   calls.clear();
   store.gsave();
-  EXPECT_EQ(calls, (std::vector<std::string>{"update 556", "update 558", "update 559", "update 560", "update 561"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"update 556", "update 558", "update 559", "update 560", "update 561"}));
 
   fixtures::GraphicsDat expected = fixtures::plaindat(563);
   expected.items[7] = fixtures::plainitem({1, 1, 2, 2, 3, 3});
@@ -289,7 +308,10 @@ TEST_F(GraphicsTest, RefusedSaveLeavesTheOldFileByteIdentical) {
     std::function<void()> repair;
   } refusals[] = {
       {"item longer than 65535 bytes",
-       [&] { store.setgitemdata(3, ItemBytes(65536, 1)); store.setgitemsize(3, 65536); },
+       [&] {
+         store.setgitemdata(3, ItemBytes(65536, 1));
+         store.setgitemsize(3, 65536);
+       },
        [&] { store.setgitemsize(3, 3); }},
       {"item shorter than its size", [&] { store.setgitemsize(4, 10); }, [&] { store.setgitemsize(4, 3); }},
       {"negative size", [&] { store.setgitemsize(5, -1); }, [&] { store.setgitemsize(5, 3); }},
@@ -308,7 +330,8 @@ TEST_F(GraphicsTest, RefusedSaveLeavesTheOldFileByteIdentical) {
   EXPECT_EQ(fixtures::readfile(target), old);
   table(560).updatefails = false;
 
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no temporary file left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+      << "no temporary file left";
 }
 
 TEST_F(GraphicsTest, AnItemExpandingBeyond65535BytesFailsTheOpen) {
@@ -401,13 +424,28 @@ private:
 TEST_F(GraphicsTest, OpenShowsItsPhases) {
   ProgressRecorder progress;
   ASSERT_TRUE(open(fixtures::plaindat(563)));
-  const std::vector<std::string> expected = {
-      "current 0", "interval 8", "max 563", "current 0", // bodies, item 0 first
-      "current 0", "interval 1", "max 6",
-      "redraw Loading file 556...", "current 1", "redraw Loading file 558...", "current 2",
-      "redraw Loading file 559...", "current 3", "redraw Loading file 560...", "current 4",
-      "redraw Loading file 561...", "current 5", "redraw Loading file 562...",
-      "current 0", "max 562", "redraw Loading file 562...", "current 0"};
+  const std::vector<std::string> expected = {"current 0",
+                                             "interval 8",
+                                             "max 563",
+                                             "current 0", // bodies, item 0 first
+                                             "current 0",
+                                             "interval 1",
+                                             "max 6",
+                                             "redraw Loading file 556...",
+                                             "current 1",
+                                             "redraw Loading file 558...",
+                                             "current 2",
+                                             "redraw Loading file 559...",
+                                             "current 3",
+                                             "redraw Loading file 560...",
+                                             "current 4",
+                                             "redraw Loading file 561...",
+                                             "current 5",
+                                             "redraw Loading file 562...",
+                                             "current 0",
+                                             "max 562",
+                                             "redraw Loading file 562...",
+                                             "current 0"};
   EXPECT_EQ(progress.log, expected);
   EXPECT_EQ(progress.title, "Creating bitmap #0562...");
 }

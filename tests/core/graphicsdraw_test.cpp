@@ -23,7 +23,8 @@ using core::ItemBytes;
 // A 32-bit drawing target of width x height, black.
 class Target {
 public:
-  Target(int width, int height) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(dc, width, height)) {
+  Target(int width, int height)
+      : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(dc, width, height)) {
     previous = SelectObject(dc, bitmap);
   }
   ~Target() {
@@ -81,7 +82,8 @@ TEST_F(PaletteTest, ScratchPalettesSurviveTheNextOpenAndBuiltInOnesAreRebuilt) {
 }
 
 TEST_F(PaletteTest, NumbersOutsideTheTablesFailBeforeWriting) {
-  for (const auto& [palette, colour] : std::vector<std::pair<int, int>>{{-1, 0}, {16, 0}, {0, -1}, {0, 256}}) {
+  for (const auto& [palette, colour] :
+       std::vector<std::pair<int, int>>{{-1, 0}, {16, 0}, {0, -1}, {0, 256}}) {
     EXPECT_THROW(store.setpalette(palette, colour, 1), core::RangeFailure) << palette << "/" << colour;
     EXPECT_THROW(store.getpalette(palette, colour), core::RangeFailure) << palette << "/" << colour;
   }
@@ -98,7 +100,7 @@ TEST_F(PaletteTest, FindColorTakesTheNearestOfTheFirstSixteenLowestOnTies) {
     int found;
   } cases[] = {
       {0xFFFFFF, 15},
-      {0x0000FF, 8},                  // pure red
+      {0x0000FF, 8},                               // pure red
       {static_cast<std::int32_t>(0xFF00FF00u), 7}, // top byte ignored; nearest to green is (0, 218, 0)
       {0x000000, 0},
       {0x6D6D6D, 1},
@@ -107,7 +109,7 @@ TEST_F(PaletteTest, FindColorTakesTheNearestOfTheFirstSixteenLowestOnTies) {
     EXPECT_EQ(store.gfindcolor(c.colour), c.found) << std::hex << c.colour;
   store.setpalette(0, 1, 0); // colour 1 black as well: colour 0 wins the tie
   EXPECT_EQ(store.gfindcolor(0x000000), 0);
-  store.setpalette(0, 20, 0x123456);  // beyond 15: never considered
+  store.setpalette(0, 20, 0x123456); // beyond 15: never considered
   EXPECT_NE(store.gfindcolor(0x123456), 20);
 }
 
@@ -157,7 +159,9 @@ protected:
   }
 
   // 4 x 2: top row colours 1, 1, 2, 2; bottom row 3, 3, 3, 3.
-  static ItemBytes fourbytwo() { return fixtures::Img1Writer(4, 2).command(1, 1).command(1, 2).command(3, 3).bytes(); }
+  static ItemBytes fourbytwo() {
+    return fixtures::Img1Writer(4, 2).command(1, 1).command(1, 2).command(3, 3).bytes();
+  }
   static ItemBytes undecodable() {
     return {0x00, 0x02, 0x00, 0x01, 0xB0, 0x00};
   } // 2 x 1, copies from above line 0
@@ -168,7 +172,8 @@ protected:
 
 TEST_F(PictureTest, OpenBuildsEveryImg1ItemAndReportsTheOnesThatDoNotDecode) {
   std::vector<std::string> shown;
-  const auto previous = core::setmessagehandler([&](const std::string& text, core::MessageIcon) { shown.push_back(text); });
+  const auto previous =
+      core::setmessagehandler([&](const std::string& text, core::MessageIcon) { shown.push_back(text); });
   fixtures::GraphicsDat dat = fixtures::plaindat(563);
   dat.items[2] = fixtures::plainitem(fourbytwo());
   dat.items[3] = fixtures::plainitem(undecodable());
@@ -249,7 +254,9 @@ protected:
     ASSERT_TRUE(open(dat));
     store.curPalette = store.gPALETTE_MAIN;
   }
-  COLORREF colour(int number, int palette = 0) { return static_cast<COLORREF>(store.getpalette(palette, number)); }
+  COLORREF colour(int number, int palette = 0) {
+    return static_cast<COLORREF>(store.getpalette(palette, number));
+  }
   // The pixels of one row of the target, from x = 0.
   std::vector<COLORREF> row(const Target& target, int y, int width) {
     std::vector<COLORREF> pixels;
@@ -284,8 +291,8 @@ TEST_F(DrawTest, MirrorFlagDrawsLeftToRight) {
 TEST_F(DrawTest, StretchByPercentRoundsHalvesToEven) {
   Target target(12, 6);
   store.stretchbmpby(target.dc, 2, 0, 0, 0, 0, 200, 200); // 8 x 4
-  EXPECT_EQ(row(target, 0, 9), (std::vector<COLORREF>{colour(1), colour(1), colour(1), colour(1), colour(2), colour(2),
-                                                      colour(2), colour(2), 0}));
+  EXPECT_EQ(row(target, 0, 9), (std::vector<COLORREF>{colour(1), colour(1), colour(1), colour(1), colour(2),
+                                                      colour(2), colour(2), colour(2), 0}));
   EXPECT_EQ(target.at(7, 3), colour(3));
   EXPECT_EQ(target.at(0, 4), 0u);
 
@@ -312,7 +319,8 @@ TEST_F(DrawTest, TransparentColourLeavesTheBackground) {
 
 TEST_F(DrawTest, SourceRectangleOfATransparentStretch) {
   Target target(4, 2);
-  store.stretchtransparentbmpsrc(target.dc, 2, 0, 0, 4, 2, 2, 0, 2, 1, 15); // the two colour-2 pixels, doubled
+  store.stretchtransparentbmpsrc(target.dc, 2, 0, 0, 4, 2, 2, 0, 2, 1,
+                                 15); // the two colour-2 pixels, doubled
   EXPECT_EQ(row(target, 0, 4), (std::vector<COLORREF>(4, colour(2))));
   EXPECT_EQ(target.at(0, 1), colour(2));
 }

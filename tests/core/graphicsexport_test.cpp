@@ -17,14 +17,18 @@ namespace {
 using core::ItemBytes;
 
 std::uint32_t le32(const ItemBytes& bytes, std::size_t offset) {
-  return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+  return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+         static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
 }
-std::uint32_t le16(const ItemBytes& bytes, std::size_t offset) { return bytes[offset] | bytes[offset + 1] << 8; }
+std::uint32_t le16(const ItemBytes& bytes, std::size_t offset) {
+  return bytes[offset] | bytes[offset + 1] << 8;
+}
 
 class BmpExportTest : public ::testing::Test {
 protected:
   // Opens a file whose items 2, 3 and 4 hold the given bytes.
-  void openwith(const ItemBytes& item2, const ItemBytes& item3 = {0, 1, 0, 1, 0}, const ItemBytes& item4 = {1}) {
+  void openwith(const ItemBytes& item2, const ItemBytes& item3 = {0, 1, 0, 1, 0},
+                const ItemBytes& item4 = {1}) {
     fixtures::GraphicsDat dat = fixtures::plaindat(563);
     dat.items[2] = fixtures::plainitem(item2);
     dat.items[3] = fixtures::plainitem(item3);
@@ -54,17 +58,25 @@ TEST_F(BmpExportTest, HeaderOfAPictureWithPaddedLines) {
     std::size_t offset;
     std::uint32_t value;
     const char* field;
-  } fields[] = {{2, 1094, "file size"},     {10, 1078, "pixel offset"}, {14, 40, "info size"},
-                {18, 5, "width"},           {22, 2, "height"},          {30, 0, "compression"},
-                {34, 16, "image size"},     {38, 2835, "x resolution"}, {42, 2835, "y resolution"},
-                {46, 256, "colours used"},  {50, 256, "colours important"}};
+  } fields[] = {{2, 1094, "file size"},
+                {10, 1078, "pixel offset"},
+                {14, 40, "info size"},
+                {18, 5, "width"},
+                {22, 2, "height"},
+                {30, 0, "compression"},
+                {34, 16, "image size"},
+                {38, 2835, "x resolution"},
+                {42, 2835, "y resolution"},
+                {46, 256, "colours used"},
+                {50, 256, "colours important"}};
   for (const auto& f : fields)
     EXPECT_EQ(le32(bmp, f.offset), f.value) << f.field;
   EXPECT_EQ(le16(bmp, 26), 1u);
   EXPECT_EQ(le16(bmp, 28), 8u);
   EXPECT_EQ(le32(bmp, 54 + 4 * 15), 0x00FFFFFFu); // colour 15: white
   // Bottom line first, each padded to 8 bytes.
-  EXPECT_EQ(ItemBytes(bmp.begin() + 1078, bmp.end()), (ItemBytes{2, 2, 2, 2, 2, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(ItemBytes(bmp.begin() + 1078, bmp.end()),
+            (ItemBytes{2, 2, 2, 2, 2, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0}));
 }
 
 TEST_F(BmpExportTest, MirrorOnlyForPositiveFlags) {
@@ -83,10 +95,12 @@ TEST_F(BmpExportTest, ColourTableFromTheCurrentPalette) {
   openwith(fixtures::Img1Writer(4, 1).command(3, 9).bytes());
   store.copypalette(store.gPALETTE_MAIN, store.gPALETTE_CUSTOM);
   store.setpalette(store.gPALETTE_CUSTOM, 9, 0x12 | 0x34 << 8 | 0xF0 << 16);
-  store.setpalette(store.gPALETTE_CUSTOM, 10, static_cast<std::int32_t>(0xAA808080u)); // top byte never written
+  store.setpalette(store.gPALETTE_CUSTOM, 10,
+                   static_cast<std::int32_t>(0xAA808080u)); // top byte never written
   store.curPalette = store.gPALETTE_CUSTOM;
   const ItemBytes bmp = exported(2);
-  EXPECT_EQ(ItemBytes(bmp.begin() + 54 + 36, bmp.begin() + 54 + 44), (ItemBytes{0xF0, 0x34, 0x12, 0, 0x80, 0x80, 0x80, 0}));
+  EXPECT_EQ(ItemBytes(bmp.begin() + 54 + 36, bmp.begin() + 54 + 44),
+            (ItemBytes{0xF0, 0x34, 0x12, 0, 0x80, 0x80, 0x80, 0}));
   EXPECT_EQ(bmp.size(), 1078u + 4u);
 }
 
@@ -146,10 +160,13 @@ TEST_F(BmpExportTest, ExportChoosesTheFormatByTheMapsType) {
 
 TEST(ExportDecoder, AgreesWithEveryCommandOfTheFormat) {
   std::mt19937 random(2110);
-  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1, 1}, {7, 3}, {32, 29}, {320, 200}, {13, 50}}) {
+  for (const auto& [width, height] :
+       std::vector<std::pair<int, int>>{{1, 1}, {7, 3}, {32, 29}, {320, 200}, {13, 50}}) {
     const fixtures::Img1Sample sample = fixtures::randomimg1(random, width, height);
-    const core::LenientPicture picture = core::decodeimg1lenient(sample.item, static_cast<std::int32_t>(sample.item.size()));
-    EXPECT_EQ(std::vector<std::uint8_t>(picture.pixels.begin(), picture.pixels.begin() + width * height), sample.pixels)
+    const core::LenientPicture picture =
+        core::decodeimg1lenient(sample.item, static_cast<std::int32_t>(sample.item.size()));
+    EXPECT_EQ(std::vector<std::uint8_t>(picture.pixels.begin(), picture.pixels.begin() + width * height),
+              sample.pixels)
         << width << " x " << height;
   }
 }

@@ -7,7 +7,8 @@
 
 TEST(Messages, RecorderSeesEveryMessageAndCanBeRemoved) {
   std::vector<std::string> shown;
-  auto previous = core::setmessagehandler([&](const std::string& text, core::MessageIcon) { shown.push_back(text); });
+  auto previous =
+      core::setmessagehandler([&](const std::string& text, core::MessageIcon) { shown.push_back(text); });
   core::showmessage("first");
   core::showmessage("second");
   core::setmessagehandler(previous);

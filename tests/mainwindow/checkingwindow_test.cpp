@@ -109,7 +109,6 @@ TEST_F(CheckingWindowTest, ClosingTheMainWindowClosesTheReports) {
   EXPECT_TRUE(report.isNull());
 }
 
-
 TEST_F(CheckingWindowTest, TheCheckMenuEntriesEachOpenANewReport) {
   openfile(16, 8);
   for (const char* name : {"CheckGraphicSizes", "CheckItemSizes", "CheckAll"})

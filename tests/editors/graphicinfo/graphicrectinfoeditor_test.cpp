@@ -40,7 +40,9 @@ protected:
   // The pictures of the file, for the expectations.
   const std::map<int, fixtures::Img1Sample> drawn = pictures();
   // The door panel's map name holds bytes above 0x7F.
-  std::string mapname(int i) const override { return i == doorpanelitem ? "Panel \xE9 \x80" : EditorTest::mapname(i); }
+  std::string mapname(int i) const override {
+    return i == doorpanelitem ? "Panel \xE9 \x80" : EditorTest::mapname(i);
+  }
 
   static COLORREF maincolour(int index) {
     const core::graphics& store = core::thegraphics();

@@ -22,8 +22,7 @@ std::size_t filesin(const std::filesystem::path& folder) {
   return n;
 }
 
-TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary)
-{
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
   fixtures::TempFolder folder;
   const std::string target = folder.file("out.bin");
   comtest::writefile(target, "old contents that are longer");
@@ -37,8 +36,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary)
   EXPECT_EQ(st.st_mode & 0777, 0640u); // the old file's permissions stay
 }
 
-TEST(AtomicFile, DiscardedOrFailedWritesLeaveTheTargetAlone)
-{
+TEST(AtomicFile, DiscardedOrFailedWritesLeaveTheTargetAlone) {
   fixtures::TempFolder folder;
   const std::string target = folder.file("keep.txt");
   comtest::writefile(target, "keep");
@@ -47,18 +45,17 @@ TEST(AtomicFile, DiscardedOrFailedWritesLeaveTheTargetAlone)
     ASSERT_TRUE(file.open());
     ASSERT_TRUE(file.write("partial", 7));
     // destroyed without commit
-    }
-    EXPECT_EQ(comtest::readfile(target), "keep");
-    EXPECT_EQ(filesin(folder.path()), 1u);
+  }
+  EXPECT_EQ(comtest::readfile(target), "keep");
+  EXPECT_EQ(filesin(folder.path()), 1u);
 
-    std::string error;
-    EXPECT_FALSE(com::writefileatomically(folder.file("missing/x.txt"), "x", 1, &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(com::writefileatomically("", "x", 1, &error));
+  std::string error;
+  EXPECT_FALSE(com::writefileatomically(folder.file("missing/x.txt"), "x", 1, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(com::writefileatomically("", "x", 1, &error));
 }
 
-TEST(AtomicFile, MappedViewIsWrittenOnCommit)
-{
+TEST(AtomicFile, MappedViewIsWrittenOnCommit) {
   fixtures::TempFolder folder;
   const std::string target = folder.file("mapped.bin");
   com::AtomicFile file(target);
@@ -74,8 +71,7 @@ TEST(AtomicFile, MappedViewIsWrittenOnCommit)
 // A view whose pages the disk cannot hold would fault (SIGBUS) when written:
 // mapview refuses it instead. Needs a small file system of its own, so it runs
 // only where this process may mount one.
-TEST(AtomicFile, AViewTheDiskCannotHoldIsRefused)
-{
+TEST(AtomicFile, AViewTheDiskCannotHoldIsRefused) {
   fixtures::TempFolder folder;
   const std::string small = folder.file("small");
   ASSERT_TRUE(std::filesystem::create_directory(small));
@@ -84,26 +80,26 @@ TEST(AtomicFile, AViewTheDiskCannotHoldIsRefused)
   struct Unmount {
     const std::string& path;
     ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
-    } unmount{small};
-    constexpr std::size_t size = 1 << 20;  // far more than the 16 KiB the file system holds
+  } unmount{small};
+  constexpr std::size_t size = 1 << 20; // far more than the 16 KiB the file system holds
 
-    EXPECT_EXIT(
+  EXPECT_EXIT(
+      {
+        bool refused = false;
         {
-            bool refused = false;
-            {
-                com::AtomicFile file(small + "/big.bin");
-                std::uint8_t* view = file.open() ? file.mapview(size) : nullptr;
-                if (view) std::memset(view, 0xAB, size);
-                refused = view == nullptr;
-            }
-            std::_Exit(refused ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_EQ(filesin(small), 0u);  // the child's temporary is gone with it
+          com::AtomicFile file(small + "/big.bin");
+          std::uint8_t* view = file.open() ? file.mapview(size) : nullptr;
+          if (view)
+            std::memset(view, 0xAB, size);
+          refused = view == nullptr;
+        }
+        std::_Exit(refused ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(filesin(small), 0u); // the child's temporary is gone with it
 }
 
-TEST(AtomicFile, WritesThroughASymbolicLink)
-{
+TEST(AtomicFile, WritesThroughASymbolicLink) {
   fixtures::TempFolder folder;
   const std::string real = folder.file("real.txt");
   const std::string link = folder.file("link.txt");
@@ -114,12 +110,11 @@ TEST(AtomicFile, WritesThroughASymbolicLink)
   EXPECT_EQ(comtest::readfile(real), "b");
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
-TEST(AtomicFileGroup, CommitPutsEveryFileInPlaceWhole)
-{
+TEST(AtomicFileGroup, CommitPutsEveryFileInPlaceWhole) {
   fixtures::TempFolder folder;
   comtest::writefile(folder.file("a.bin"), "old a, longer than the new");
   com::AtomicFileGroup group;
@@ -135,8 +130,7 @@ TEST(AtomicFileGroup, CommitPutsEveryFileInPlaceWhole)
   EXPECT_EQ(filesin(folder.path()), 2u);
 }
 
-TEST(AtomicFileGroup, AFailedOrDroppedGroupLeavesEveryTargetAsItWas)
-{
+TEST(AtomicFileGroup, AFailedOrDroppedGroupLeavesEveryTargetAsItWas) {
   fixtures::TempFolder folder;
   comtest::writefile(folder.file("keep.bin"), "keep");
   {
@@ -147,9 +141,9 @@ TEST(AtomicFileGroup, AFailedOrDroppedGroupLeavesEveryTargetAsItWas)
     EXPECT_FALSE(group.error().empty());
     EXPECT_EQ(group.size(), 1u);
     // destroyed without commit
-    }
-    EXPECT_EQ(comtest::readfile(folder.file("keep.bin")), "keep");
-    EXPECT_EQ(filesin(folder.path()), 1u);
+  }
+  EXPECT_EQ(comtest::readfile(folder.file("keep.bin")), "keep");
+  EXPECT_EQ(filesin(folder.path()), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,9 @@ PICTDESC bitmapdesc(HBITMAP bitmap) {
   return desc;
 }
 
-OLE_HANDLE handleof(HBITMAP bitmap) { return static_cast<OLE_HANDLE>(reinterpret_cast<std::uintptr_t>(bitmap)); }
+OLE_HANDLE handleof(HBITMAP bitmap) {
+  return static_cast<OLE_HANDLE>(reinterpret_cast<std::uintptr_t>(bitmap));
+}
 
 TEST(OlePicture, OwnedBitmapLivesExactlyAsLongAsThePicture) {
   const UINT before = GdiLiveObjectCount();
@@ -34,14 +36,14 @@ TEST(OlePicture, OwnedBitmapLivesExactlyAsLongAsThePicture) {
   LONG width = 0, height = 0;
   picture->get_Width(&width);
   picture->get_Height(&height);
-  EXPECT_EQ(width, 2540);  // 96 pixels: one inch in 0.01 mm
+  EXPECT_EQ(width, 2540); // 96 pixels: one inch in 0.01 mm
   EXPECT_EQ(height, 1270);
   EXPECT_EQ(picture->get_Handle(nullptr), E_POINTER);
 
   EXPECT_EQ(picture->Release(), 1u);
-  EXPECT_EQ(GetObjectType(bitmap), OBJ_BITMAP);  // one reference left
+  EXPECT_EQ(GetObjectType(bitmap), OBJ_BITMAP); // one reference left
   EXPECT_EQ(dispatch->Release(), 0u);
-  EXPECT_EQ(GetObjectType(bitmap), 0u);  // deleted with the picture
+  EXPECT_EQ(GetObjectType(bitmap), 0u); // deleted with the picture
   EXPECT_EQ(GdiLiveObjectCount(), before);
 }
 
@@ -64,10 +66,10 @@ TEST(OlePicture, InterfacesAnsweredAndRefused) {
   void* b = nullptr;
   EXPECT_EQ(unknown->QueryInterface(IID_IDispatch, &a), S_OK);
   EXPECT_EQ(unknown->QueryInterface(IID_IPictureDisp, &b), S_OK);
-  EXPECT_EQ(a, b);  // one dispatch interface
+  EXPECT_EQ(a, b); // one dispatch interface
   void* c = nullptr;
   EXPECT_EQ(unknown->QueryInterface(IID_IUnknown, &c), S_OK);
-  EXPECT_EQ(c, unknown);  // the identity is the picture interface
+  EXPECT_EQ(c, unknown); // the identity is the picture interface
   void* none = reinterpret_cast<void*>(1);
   EXPECT_EQ(unknown->QueryInterface(IID_IClassFactory, &none), E_NOINTERFACE);
   EXPECT_EQ(none, nullptr);
@@ -83,7 +85,7 @@ TEST(OlePicture, HandlePropertyThroughDispatch) {
   PICTDESC desc = bitmapdesc(bitmap);
   IDispatch* dispatch = nullptr;
   ASSERT_EQ(OleCreatePictureIndirect(&desc, IID_IDispatch, TRUE, reinterpret_cast<void**>(&dispatch)), S_OK);
-  OLECHAR name[] = u"handle";  // names compare without regard to case
+  OLECHAR name[] = u"handle"; // names compare without regard to case
   LPOLESTR names[] = {name};
   DISPID id = 99;
   ASSERT_EQ(dispatch->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
@@ -96,17 +98,20 @@ TEST(OlePicture, HandlePropertyThroughDispatch) {
   DISPPARAMS none{nullptr, nullptr, 0, 0};
   VARIANT result;
   VariantInit(&result);
-  ASSERT_EQ(dispatch->Invoke(DISPID_PICT_HANDLE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
+  ASSERT_EQ(dispatch->Invoke(DISPID_PICT_HANDLE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr,
+                             nullptr),
             S_OK);
   EXPECT_EQ(result.vt, VT_I4);
   EXPECT_EQ(static_cast<OLE_HANDLE>(result.lVal), handleof(bitmap));
-  EXPECT_EQ(dispatch->Invoke(DISPID_PICT_TYPE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
-            S_OK);
+  EXPECT_EQ(
+      dispatch->Invoke(DISPID_PICT_TYPE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
+      S_OK);
   EXPECT_EQ(result.vt, VT_I2);
   EXPECT_EQ(result.iVal, PICTYPE_BITMAP);
   EXPECT_EQ(dispatch->Invoke(77, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
             DISP_E_MEMBERNOTFOUND);
-  EXPECT_EQ(dispatch->Invoke(DISPID_PICT_HANDLE, IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, &result, nullptr, nullptr),
+  EXPECT_EQ(dispatch->Invoke(DISPID_PICT_HANDLE, IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, &result, nullptr,
+                             nullptr),
             DISP_E_MEMBERNOTFOUND);
   dispatch->Release();
 }
@@ -149,4 +154,4 @@ TEST(OlePicture, RefusedDescriptionsLeaveTheBitmapToTheCaller) {
   DeleteObject(brush);
 }
 
-}  // namespace
+} // namespace

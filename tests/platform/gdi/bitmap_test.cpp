@@ -78,7 +78,8 @@ TEST(GdiBitmap, RefusedSections) {
     Info8 info{};
     info.header = c.header;
     void* bits = reinterpret_cast<void*>(1);
-    EXPECT_EQ(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), c.usage, &bits, nullptr, 0), nullptr)
+    EXPECT_EQ(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), c.usage, &bits, nullptr, 0),
+              nullptr)
         << c.what;
     EXPECT_EQ(bits, nullptr) << c.what;
   }
@@ -89,7 +90,7 @@ TEST(GdiBitmap, RefusedSections) {
 
 TEST(GdiBitmap, TopDownSectionAndSurfaceAccess) {
   BITMAPINFO info{};
-  info.bmiHeader = header8(2, -3);  // negative height: top-down
+  info.bmiHeader = header8(2, -3); // negative height: top-down
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
   Surface s;
@@ -134,7 +135,7 @@ TEST(GdiBitmap, ColourTableOfSelectedBitmap) {
 
   Surface wide;
   make32(wide, 1, 1);
-  EXPECT_EQ(SetDIBColorTable(wide.dc, 0, 1, set), 0u);  // no colour table
+  EXPECT_EQ(SetDIBColorTable(wide.dc, 0, 1, set), 0u); // no colour table
 }
 
 TEST(GdiObjects, SelectReturnsPreviousAndBitmapBelongsToOneContext) {
@@ -149,13 +150,13 @@ TEST(GdiObjects, SelectReturnsPreviousAndBitmapBelongsToOneContext) {
   EXPECT_NE(stock, nullptr);
   EXPECT_EQ(GetObjectType(stock), OBJ_BITMAP);
   EXPECT_EQ(GetCurrentObject(first, OBJ_BITMAP), a);
-  EXPECT_EQ(SelectObject(second, a), nullptr);  // already held by first
+  EXPECT_EQ(SelectObject(second, a), nullptr); // already held by first
   EXPECT_EQ(SelectObject(first, b), a);
-  EXPECT_NE(SelectObject(second, a), nullptr);  // free again
+  EXPECT_NE(SelectObject(second, a), nullptr); // free again
   EXPECT_EQ(SelectObject(first, stock), b);
   EXPECT_EQ(GetObjectType(first), OBJ_MEMDC);
   HRGN region = CreateRectRgn(0, 0, 1, 1);
-  EXPECT_EQ(SelectObject(first, region), nullptr);  // regions are not selectable
+  EXPECT_EQ(SelectObject(first, region), nullptr); // regions are not selectable
 
   EXPECT_TRUE(DeleteDC(first));
   EXPECT_TRUE(DeleteDC(second));
@@ -179,10 +180,10 @@ TEST(GdiObjects, DeletingSelectedBitmapKeepsItUntilDeselected) {
   SetPixel(dc, 1, 1, green);
   EXPECT_TRUE(DeleteObject(bmp));
   EXPECT_EQ(GetObjectType(bmp), 0u);
-  EXPECT_EQ(GetPixel(dc, 1, 1), green);  // still drawable through the context
+  EXPECT_EQ(GetPixel(dc, 1, 1), green); // still drawable through the context
   SelectObject(dc, stock);
-  EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID);  // back to the 1 x 1 stock bitmap
+  EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID); // back to the 1 x 1 stock bitmap
   DeleteDC(dc);
 }
 
-}  // namespace
+} // namespace

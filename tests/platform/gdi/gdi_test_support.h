@@ -16,7 +16,9 @@ struct Info8 {
   RGBQUAD colors[256];
 };
 
-inline RGBQUAD quad(COLORREF c) { return RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0}; }
+inline RGBQUAD quad(COLORREF c) {
+  return RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0};
+}
 
 // A memory context holding one bitmap; deletes both.
 struct Surface {
@@ -32,7 +34,8 @@ struct Surface {
       SelectObject(dc, previous);
       DeleteDC(dc);
     }
-    if (bitmap) DeleteObject(bitmap);
+    if (bitmap)
+      DeleteObject(bitmap);
   }
   void select(HBITMAP bmp) {
     bitmap = bmp;
@@ -47,14 +50,16 @@ inline void make8(Surface& s, int width, int height, std::initializer_list<BYTE>
   Info8 info{};
   info.header.biSize = sizeof(BITMAPINFOHEADER);
   info.header.biWidth = width;
-  info.header.biHeight = height;  // positive: bottom-up
+  info.header.biHeight = height; // positive: bottom-up
   info.header.biPlanes = 1;
   info.header.biBitCount = 8;
   info.header.biClrUsed = 256;
   int i = 0;
-  for (COLORREF c : colors) info.colors[i++] = quad(c);
+  for (COLORREF c : colors)
+    info.colors[i++] = quad(c);
   void* bits = nullptr;
-  s.select(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+  s.select(
+      CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
   s.bits = bits;
   const int stride = (width + 3) & ~3;
   auto* p = static_cast<BYTE*>(bits);
@@ -70,15 +75,17 @@ inline void make8(Surface& s, int width, int height, std::initializer_list<BYTE>
 inline void make32(Surface& s, int width, int height, COLORREF fill = 0) {
   s.select(CreateCompatibleBitmap(nullptr, width, height));
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) SetPixel(s.dc, x, y, fill);
+    for (int x = 0; x < width; ++x)
+      SetPixel(s.dc, x, y, fill);
 }
 
 // All pixels of a context's bitmap, top line first.
 inline std::vector<COLORREF> pixels(HDC dc, int width, int height) {
   std::vector<COLORREF> out;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) out.push_back(GetPixel(dc, x, y));
+    for (int x = 0; x < width; ++x)
+      out.push_back(GetPixel(dc, x, y));
   return out;
 }
 
-}  // namespace gditest
+} // namespace gditest
