@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-  g++ make cmake ninja-build pkg-config clang libclang-rt-14-dev
+  g++ make cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsamplerate0-dev libasound2-dev
@@ -24,6 +24,22 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Every C++ file of the tree laid out as .clang-format says; names the files
+# that are not.
+check_format() {
+  local report files
+  report=$(find . \( -path './build*' -o -path './.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run -Werror 2>&1 >/dev/null) && return 0
+  files=$(sed -n 's/^\(\.\/[^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
+  if [ -z "$files" ]; then
+    echo "$report" >&2
+  else
+    echo "These files differ from .clang-format (clang-format -i FILE lays them out):" >&2
+    echo "$files" >&2
+  fi
+  return 1
+}
+
 build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build --parallel "$(nproc)"
@@ -38,6 +54,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    check_format
     build
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
     # The decoders of outside input, fuzzed for a bounded time each.
