@@ -34,4 +34,12 @@ ui::TextBox* addfield(QWidget& window, const FieldShape& shape, const Field& fie
   return box;
 }
 
+void addfieldcolumn(QWidget& window, const FieldShape& shape, std::initializer_list<ColumnRow> rows, int left,
+                    int top, int step) {
+  for (const ColumnRow& row : rows) {
+    *row.box = addfield(window, shape, {row.name, row.caption, left, top});
+    top += step;
+  }
+}
+
 } // namespace editors

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -58,5 +59,16 @@ QString labelname(const Field& field);
 ui::TextBox* addfield(QWidget& window, const FieldShape& shape, const Field& field);
 // The same, the box bound.
 ui::TextBox* addfield(QWidget& window, const FieldShape& shape, const Field& field, NumberBinding binding);
+
+// One unbound row of a column: where its box goes, the box's name, its caption.
+struct ColumnRow {
+  ui::TextBox** box;
+  const char* name;
+  const char* caption;
+};
+
+// Unbound rows one under another from (left, top), step apart.
+void addfieldcolumn(QWidget& window, const FieldShape& shape, std::initializer_list<ColumnRow> rows, int left,
+                    int top, int step);
 
 } // namespace editors

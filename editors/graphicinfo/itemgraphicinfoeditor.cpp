@@ -43,22 +43,14 @@ ItemGraphicInfoEditor::ItemGraphicInfoEditor()
   ItemGraphicInfoList = new ui::ListBox(this, "ItemGraphicInfoList", 2);
   ItemGraphicInfoList->setGeometry(8, 8, 200, 385);
   ItemGraphicInfoList->setcolumnwidths("15 pt;118 pt");
-  struct Row {
-    ui::TextBox** box;
-    const char* name;
-    const char* caption;
-  };
-  const Row rows[] = {{&GraphicNum, "GraphicNum", "graphic num:"},
-                      {&GraphicOffset, "GraphicOffset", "graphic offset:"},
-                      {&GWidth, "GWidth", "width/2:"},
-                      {&GHeight, "GHeight", "height:"},
-                      {&Byte4, "Byte4", "byte4:"},
-                      {&FloorItemGroup, "FloorItemGroup", "floor item group:"}};
-  int top = boxestop;
-  for (const Row& row : rows) {
-    *row.box = addfield(*this, boxshape, {row.name, row.caption, labelleft, top});
-    top += rowstep;
-  }
+  addfieldcolumn(*this, boxshape,
+                 {{&GraphicNum, "GraphicNum", "graphic num:"},
+                  {&GraphicOffset, "GraphicOffset", "graphic offset:"},
+                  {&GWidth, "GWidth", "width/2:"},
+                  {&GHeight, "GHeight", "height:"},
+                  {&Byte4, "Byte4", "byte4:"},
+                  {&FloorItemGroup, "FloorItemGroup", "floor item group:"}},
+                 labelleft, boxestop, rowstep);
   CBNicheView = new ui::CheckBox(this, "CBNicheView", "has special niche view");
   CBNicheView->setGeometry(labelleft, boxestop + 6 * rowstep + 8, 150, 17);
   CBMirrored = new ui::CheckBox(this, "CBMirrored", "mirrored on floor");

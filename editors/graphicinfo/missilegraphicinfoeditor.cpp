@@ -39,22 +39,14 @@ MissileGraphicInfoEditor::MissileGraphicInfoEditor()
   MissileGraphicInfoList = new ui::ListBox(this, "MissileGraphicInfoList", 2);
   MissileGraphicInfoList->setGeometry(8, 8, 160, 289);
   MissileGraphicInfoList->setcolumnwidths("15 pt;96 pt");
-  struct Row {
-    ui::TextBox** box;
-    const char* name;
-    const char* caption;
-  };
-  const Row rows[] = {{&GraphicNum, "GraphicNum", "graphic num:"},
-                      {&GraphicOffset, "GraphicOffset", "graphic offset:"},
-                      {&GWidth, "GWidth", "width/2:"},
-                      {&GHeight, "GHeight", "height:"},
-                      {&Byte4, "Byte4", "byte4:"},
-                      {&Byte5, "Byte5", "byte5:"}};
-  int top = boxestop;
-  for (const Row& row : rows) {
-    *row.box = addfield(*this, boxshape, {row.name, row.caption, labelleft, top});
-    top += rowstep;
-  }
+  addfieldcolumn(*this, boxshape,
+                 {{&GraphicNum, "GraphicNum", "graphic num:"},
+                  {&GraphicOffset, "GraphicOffset", "graphic offset:"},
+                  {&GWidth, "GWidth", "width/2:"},
+                  {&GHeight, "GHeight", "height:"},
+                  {&Byte4, "Byte4", "byte4:"},
+                  {&Byte5, "Byte5", "byte5:"}},
+                 labelleft, boxestop, rowstep);
   auto check = [this](const char* name, const char* caption, int row) {
     auto* box = new ui::CheckBox(this, QString::fromLatin1(name), QString::fromLatin1(caption));
     box->setGeometry(labelleft, checkstop + row * 20, 140, 17);

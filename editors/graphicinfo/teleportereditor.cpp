@@ -26,25 +26,17 @@ TeleporterEditor::TeleporterEditor()
   CGLocationList->setGeometry(8, 8, 129, 187);
   CGLocationList->setcolumnwidths("15 pt");
 
-  struct Row {
-    ui::TextBox** box;
-    const char* name;
-    const char* label;
-  };
-  const Row rows[] = {{&GGraphicAddress, "GGraphicAddress", "graphic address:"},
-                      {&GGraphicRand, "GGraphicRand", "graphic rand:"},
-                      {&GTransparentPixel, "GTransparentPixel", "transparent pixel:"},
-                      {&GGraphicNum, "GGraphicNum", "graphic num:"},
-                      {&GWidth, "GWidth", "width:"},
-                      {&GHeight, "GHeight", "height:"},
-                      {&GSrcX, "GSrcX", "srcx:"},
-                      {&GSrcY, "GSrcY", "srcy:"}};
   constexpr FieldShape rowshape{.labelwidth = 132, .boxoffset = 136, .boxwidth = 57, .labeldrop = 2};
-  int top = rowtop;
-  for (const Row& row : rows) {
-    *row.box = addfield(*this, rowshape, {row.name, row.label, 144, top});
-    top += rowstep;
-  }
+  addfieldcolumn(*this, rowshape,
+                 {{&GGraphicAddress, "GGraphicAddress", "graphic address:"},
+                  {&GGraphicRand, "GGraphicRand", "graphic rand:"},
+                  {&GTransparentPixel, "GTransparentPixel", "transparent pixel:"},
+                  {&GGraphicNum, "GGraphicNum", "graphic num:"},
+                  {&GWidth, "GWidth", "width:"},
+                  {&GHeight, "GHeight", "height:"},
+                  {&GSrcX, "GSrcX", "srcx:"},
+                  {&GSrcY, "GSrcY", "srcy:"}},
+                 144, rowtop, rowstep);
 
   Cancel = new ui::CommandButton(this, "Cancel", "Cancel");
   Cancel->setGeometry(248, 207, 89, 25);
