@@ -123,14 +123,18 @@ void ProgressWindow::draw() {
   const int fill = ProgressA->fillwidth();
   if (fill != shownfill)
     changed += ProgressA->changedpart(shownfill, fill).translated(ProgressA->pos());
-  showntitle = Title->text();
-  shownsubheader = Subheader->text();
-  shownfill = fill;
   if (!changed.isEmpty()) {
-    ++framecount;
-    lastdrawn.start();
+    countdrawing();
     repaint(changed);
   }
+}
+
+void ProgressWindow::countdrawing() {
+  showntitle = Title->text();
+  shownsubheader = Subheader->text();
+  shownfill = ProgressA->fillwidth();
+  ++framecount;
+  lastdrawn.start();
 }
 
 void ProgressWindow::waitexposed() {
@@ -149,12 +153,19 @@ void ProgressWindow::waitexposed() {
 }
 
 void ProgressWindow::show() {
+  const bool appearing = !isVisible();
   QWidget::show();
   raise();
   // The callers keep the thread busy: the window is on screen, drawn whole,
   // before they do.
   waitexposed();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (appearing && windowHandle() && windowHandle()->isExposed()) {
+    // Exposing the window drew it whole, as it is now.
+    wholedrawn.start();
+    countdrawing();
+    return;
+  }
   wholedrawn.invalidate();
   draw();
 }

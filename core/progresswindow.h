@@ -59,6 +59,8 @@ private:
   // passed since the last drawing, otherwise when the frame ends.
   void bringuptodate();
   void draw();
+  // Takes what the window shows now as drawn on screen.
+  void countdrawing();
   // Waits until the window system shows the window.
   void waitexposed();
 

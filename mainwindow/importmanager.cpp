@@ -137,7 +137,7 @@ void ImportManager::init(const QString& workfolder) {
   GWorkDirectory->setText(WorkDirectory);
   const core::graphics& store = core::thegraphics();
   const core::mapfile& map = core::themapfile();
-  CGFileList->setUpdatesEnabled(false);
+  CGFileList->beginfill();
   CGFileList->clearlist();
   for (int i = 0; i < store.numitems; ++i) {
     const int row = CGFileList->additem();
@@ -146,7 +146,7 @@ void ImportManager::init(const QString& workfolder) {
     CGFileList->setcell(row, 2, ui::fromcp1252(map.gettype(i)));
     CGFileList->setcell(row, 3, ui::fromcp1252(map.getname(i)));
   }
-  CGFileList->setUpdatesEnabled(true);
+  CGFileList->endfill();
   makeimportlist();
 }
 

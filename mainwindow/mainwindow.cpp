@@ -348,7 +348,7 @@ void MainWindow::inititemlist() {
   progress.setupdateinterval(10);
 
   ItemList->clearlist();
-  ItemList->setUpdatesEnabled(false);
+  ItemList->beginfill();
   for (int i = 0; i < store.numitems; ++i) {
     const int row = ItemList->additem();
     progress.setcurrent(static_cast<std::int16_t>(i));
@@ -362,7 +362,7 @@ void MainWindow::inititemlist() {
     if (type == "IMG1")
       ItemList->setcell(row, 5, sizetext(i));
   }
-  ItemList->setUpdatesEnabled(true);
+  ItemList->endfill();
   progress.hide();
 }
 

@@ -95,6 +95,17 @@ void ListBox::clearlist() {
   fitlastcolumn();
 }
 
+void ListBox::beginfill() {
+  setUpdatesEnabled(false);
+}
+
+void ListBox::endfill() {
+  // Left to the first drawing, the layout would ask for the whole list to be
+  // drawn again while it is being drawn.
+  doItemsLayout();
+  setUpdatesEnabled(true);
+}
+
 int ListBox::listindex() const {
   QTreeWidgetItem* item = currentItem();
   return item ? indexOfTopLevelItem(item) : -1;

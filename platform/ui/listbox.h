@@ -30,6 +30,10 @@ public:
   QString cell(int row, int column) const;
   int listcount() const { return topLevelItemCount(); }
   void clearlist();
+  // Around filling many rows: the list is not drawn meanwhile, and at the end
+  // it lays its rows out at once, so that it is drawn once, whole.
+  void beginfill();
+  void endfill();
 
   // -1 when no row is selected.
   int listindex() const;
