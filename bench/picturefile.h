@@ -144,7 +144,10 @@ public:
         "'" + core::apppath() + "/regsvr' '" + core::apppath() + "/ORVEL_Addon_Tobble.so' >/dev/null 2>&1";
     ok_ = std::system(command.c_str()) == 0;
   }
-  ~CodecRegistration() { std::filesystem::remove(registry_); }
+  ~CodecRegistration() {
+    std::filesystem::remove(registry_);
+    std::filesystem::remove(registry_ + ".lock"); // left by the registry's writers
+  }
   bool ok() const { return ok_; }
 
 private:
