@@ -37,36 +37,39 @@
 
 namespace mainwindow {
 
-const std::array<const char*, 28> MainWindow::fileentries = {"Save",
-                                                             "SaveAs",
-                                                             "ExportCSBWinObjNames",
-                                                             "ItemTypes",
-                                                             "Attacks",
-                                                             "Combos",
-                                                             "Objects",
-                                                             "MonsterDrops",
-                                                             "Monsters",
-                                                             "Doors",
-                                                             "Spells",
-                                                             "Runes",
-                                                             "ImportManager",
-                                                             "GIMonsters",
-                                                             "GIItems",
-                                                             "GIButtons",
-                                                             "GIClickableButtons",
-                                                             "GIDoorDecorations",
-                                                             "GIFloorDecorations",
-                                                             "GIWallDecorations",
-                                                             "GIMissiles",
-                                                             "GICreatures",
-                                                             "GIFloorItems",
-                                                             "GITeleporterInfo",
-                                                             "GIGraphicRectInfo",
-                                                             "CheckAll",
-                                                             "CheckGraphicSizes",
-                                                             "CheckItemSizes"};
-
 namespace {
+
+// What a successful open switches on, in that order.
+constexpr const char* openedentries[] = {
+    "Save",
+    "SaveAs",
+    "ExportCSBWinObjNames",
+    "ItemTypes",
+    "Attacks",
+    "Combos",
+    "Objects",
+    "MonsterDrops",
+    "Monsters",
+    "Doors",
+    "Spells",
+    "Runes",
+    "ImportManager",
+    "GIMonsters",
+    "GIItems",
+    "GIButtons",
+    "GIClickableButtons",
+    "GIDoorDecorations",
+    "GIFloorDecorations",
+    "GIWallDecorations",
+    "GIMissiles",
+    "GICreatures",
+    "GIFloorItems",
+    "GITeleporterInfo",
+    "GIGraphicRectInfo",
+    "CheckAll",
+    "CheckGraphicSizes",
+    "CheckItemSizes",
+};
 
 const QString filefilter = QStringLiteral("*.dat|*.dat|All Files (*.*)|*.*");
 const QString openfailure = QStringLiteral("Could not open file, not a valid atari graphics.dat format.");
@@ -119,6 +122,8 @@ std::string utf8(const QString& path) {
 }
 
 } // namespace
+
+const std::span<const char* const> MainWindow::fileentries = openedentries;
 
 MainWindow::MainWindow(const std::string& mappath) : QMainWindow(nullptr), dlg(this) {
   setObjectName("MainWindow");

@@ -7,8 +7,8 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class QAction;
@@ -29,7 +29,7 @@ class MainWindow final : public QMainWindow, public core::MainSurface {
 
 public:
   // The menu entries that a successful open switches on, in that order.
-  static const std::array<const char*, 28> fileentries;
+  static const std::span<const char* const> fileentries;
 
   // The map is read from mappath, by default dm.map beside the program.
   explicit MainWindow(const std::string& mappath = {});
