@@ -196,6 +196,26 @@ TEST_F(ImportManagerTest, ExportAllThenImportAllGivesEveryItemBack) {
   EXPECT_EQ(tables::gametables().f559.obj(1).ItemType, 0);
 }
 
+TEST_F(ImportManagerTest, ExportAllWritesAPictureWhoseStreamGoesOnPastItsEnd) {
+  // Item 3's picture, then a run of 65,536 pixels that the picture never reads.
+  core::ItemBytes item = core::encode_img1(testpixels(32, 20, 1), 32, 20);
+  item.insert(item.end(), {0xC3, 0xFF, 0xFF});
+  ASSERT_TRUE(mainwindow::storeitembytes(firstpicture, item, mainwindow::PictureRebuild::forimg1));
+  ASSERT_EQ(core::thegraphics().getgbitmapwidth(firstpicture), 32); // the views draw it
+  messages.clear();
+
+  click(manager->ExportAll);
+  EXPECT_EQ(messagetexts(), std::vector<QString>{});
+  const QImage exported(work + "0003 [Kind3] Name 3.bmp");
+  ASSERT_EQ(exported.size(), QSize(32, 20));
+  ASSERT_EQ(exported.format(), QImage::Format_Indexed8);
+  std::vector<std::uint8_t> indices;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 32; ++x)
+      indices.push_back(static_cast<std::uint8_t>(exported.pixelIndex(x, y)));
+  EXPECT_EQ(indices, testpixels(32, 20, 1));
+}
+
 TEST_F(ImportManagerTest, ExportSelectedWritesOnlyTheSelectedRows) {
   click(manager->ExportSelected);
   EXPECT_TRUE(workfiles().isEmpty());
