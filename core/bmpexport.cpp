@@ -14,12 +14,14 @@ constexpr std::size_t sparepixels = 2048;
 constexpr std::uint64_t maxarea = 65535ull * 200; // bounds the allocation a damaged header asks for
 constexpr std::int32_t headerbytes = 1078;        // file header, info header, 256 colours
 
-// Pixels of the whole store, in reading order; never done, so every command
-// of the item is decoded, also after the picture is complete.
+// Pixels of the whole store, in reading order. Done once the picture's
+// pixels are written, as the game stops there: whatever follows is never
+// read, so a command behind the picture cannot refuse it.
 class LenientSink {
 public:
-  LenientSink(std::vector<std::uint8_t>& pixels, std::size_t width) : pixels_(pixels), width_(width) {}
-  bool done() const { return false; }
+  LenientSink(std::vector<std::uint8_t>& pixels, std::size_t width, std::size_t total)
+      : pixels_(pixels), width_(width), total_(total) {}
+  bool done() const { return written_ >= total_; }
   bool run(std::size_t count, std::uint8_t value) {
     room(count);
     std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(written_), count, value);
@@ -48,6 +50,7 @@ private:
   }
   std::vector<std::uint8_t>& pixels_;
   std::size_t width_;
+  std::size_t total_;
   std::size_t written_ = 0;
 };
 } // namespace
@@ -63,7 +66,7 @@ LenientPicture decodeimg1lenient(const ItemBytes& item, std::int32_t size) {
   picture.pixels.assign(static_cast<std::size_t>(area) + sparepixels, 0);
 
   const std::size_t end = std::min(item.size(), static_cast<std::size_t>(std::max(size, 0)));
-  LenientSink sink(picture.pixels, static_cast<std::size_t>(picture.width));
+  LenientSink sink(picture.pixels, static_cast<std::size_t>(picture.width), static_cast<std::size_t>(area));
   if (end > 4)
     tobble::img1::readcommands(item.data() + 4, item.data() + end, sink);
   return picture;

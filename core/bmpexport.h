@@ -16,9 +16,10 @@ struct LenientPicture {
 };
 
 // The export's own decoder, more lenient than the codec library's though it
-// reads the commands the same way: any size (0 too), every command of the
-// first size bytes is decoded (the end of the stream ends the picture, and a
-// command it cuts short writes nothing), copies from above the first line
+// reads the commands the same way: any size (0 too), the commands of the
+// first size bytes are decoded until the picture is complete (those behind
+// its last pixel are never read; the end of the stream ends the picture, and
+// a command it cuts short writes nothing), copies from above the first line
 // give 0, and pixels no command reaches stay 0. A command that would write
 // beyond the 2048 spare pixels throws core::IndexFailure; so does an area
 // above 65535 x 200, which no picture has. Fewer than 4 bytes throw core::EndOfDataFailure.

@@ -309,24 +309,25 @@ void ImportManager::importrows(const std::vector<int>& rows) {
   progress.setmax(static_cast<std::int16_t>(rows.size()));
   progress.setupdateinterval(1);
   progress.show();
-  HideProgress hide;
-  std::int16_t k = 0;
-  for (int item : rows) {
-    progress.setcurrent(k++);
-    if (!importitem(item, CGFileList->cell(item, 4)))
-      break;
+  std::vector<RefusedFile> refused;
+  {
+    HideProgress hide;
+    std::int16_t k = 0;
+    // A refused file changes nothing; the run goes on with the next.
+    for (int item : rows) {
+      progress.setcurrent(k++);
+      const QString filename = CGFileList->cell(item, 4);
+      if (std::optional<QString> reason = importitem(item, filename))
+        refused.push_back({filename, std::move(*reason)});
+    }
   }
+  // Told once the progress window has gone.
+  if (!refused.empty())
+    reportrefused(refused);
 }
 
-bool ImportManager::importitem(int item, const QString& filename) {
+std::optional<QString> ImportManager::importitem(int item, const QString& filename) {
   const QString path = WorkDirectory + filename;
-  const auto stopped = [&](const QString& reason) {
-    QString text = QStringLiteral("Import stopped at %1; the files before it were imported.").arg(path);
-    if (!reason.isEmpty())
-      text += QStringLiteral("\r\n") + reason;
-    stoprun(text);
-    return false;
-  };
   try {
     core::graphics& store = core::thegraphics();
     core::ItemBytes bytes;
@@ -343,13 +344,24 @@ bool ImportManager::importitem(int item, const QString& filename) {
       bytes = store.encode_img1(generatepixelarray(picture), picture.width(), picture.height());
       rebuild = PictureRebuild::always;
     }
-    // A refusal has told its reason already.
-    if (!storeitembytes(item, bytes, rebuild))
-      return stopped(QString());
-    return true;
+    if (const std::optional<std::string> refusal = trystoreitembytes(item, bytes, rebuild))
+      return QString::fromStdString(*refusal);
+    return std::nullopt;
   } catch (const std::exception& failure) {
-    return stopped(QString::fromUtf8(failure.what()));
+    // The list names the file itself; the reason need not name it again.
+    return QString::fromUtf8(failure.what()).replace(path, QStringLiteral("the file"));
   }
+}
+
+void ImportManager::reportrefused(const std::vector<RefusedFile>& files) {
+  constexpr std::size_t named = 20;
+  QString text =
+      QStringLiteral("These files of %1 were not imported; their items are unchanged:").arg(WorkDirectory);
+  for (std::size_t k = 0; k < files.size() && k < named; ++k)
+    text += QStringLiteral("\r\n%1: %2").arg(files[k].name, files[k].reason);
+  if (files.size() > named)
+    text += QStringLiteral("\r\nand %1 more.").arg(files.size() - named);
+  ui::msgbox(text, ui::MessageIcon::exclamation);
 }
 
 void ImportManager::closeEvent(QCloseEvent* event) {

@@ -86,7 +86,13 @@ private:
   // reported, and the run then ends.
   ExportResult exportitem(core::FileBatch& files, int item);
   void reportskipped(const std::vector<int>& items);
-  bool importitem(int item, const QString& filename);
+  struct RefusedFile {
+    QString name;
+    QString reason;
+  };
+  // Why the file was refused, or nothing when it was imported.
+  std::optional<QString> importitem(int item, const QString& filename);
+  void reportrefused(const std::vector<RefusedFile>& files);
 
   bool closed_ = false;
 };

@@ -16,18 +16,15 @@ std::string itemtext(std::int32_t item) {
 }
 } // namespace
 
-bool storeitembytes(std::int32_t item, const core::ItemBytes& bytes, PictureRebuild rebuild) {
+std::optional<std::string> trystoreitembytes(std::int32_t item, const core::ItemBytes& bytes,
+                                             PictureRebuild rebuild) {
   core::graphics& store = core::thegraphics();
-  if (bytes.size() > static_cast<std::size_t>(core::graphics::maxitembytes)) {
-    core::showmessage(itemtext(item) + " was not changed: " + std::to_string(bytes.size()) +
-                      " bytes are more than an item can hold (65535).");
-    return false;
-  }
-  if (bytes.size() > static_cast<std::size_t>(core::graphics::itemcapacity(item))) {
-    core::showmessage(itemtext(item) + " was not changed: " + std::to_string(bytes.size()) +
-                      " bytes are more than the item-type names can hold (32767).");
-    return false;
-  }
+  if (bytes.size() > static_cast<std::size_t>(core::graphics::maxitembytes))
+    return itemtext(item) + " was not changed: " + std::to_string(bytes.size()) +
+           " bytes are more than an item can hold (65535).";
+  if (bytes.size() > static_cast<std::size_t>(core::graphics::itemcapacity(item)))
+    return itemtext(item) + " was not changed: " + std::to_string(bytes.size()) +
+           " bytes are more than the item-type names can hold (32767).";
   core::DataTable* table = store.table(item);
   if (table) {
     // A table that cannot decode the bytes would leave half-read records for
@@ -35,9 +32,7 @@ bool storeitembytes(std::int32_t item, const core::ItemBytes& bytes, PictureRebu
     try {
       table->check(bytes);
     } catch (const core::Failure& failure) {
-      core::showmessage(itemtext(item) + " was not changed: its table cannot read these bytes (" +
-                        failure.what() + ").");
-      return false;
+      return itemtext(item) + " was not changed: its table cannot read these bytes (" + failure.what() + ").";
     }
   }
   // Type first: the map describes the item as it was, not the new bytes.
@@ -48,7 +43,14 @@ bool storeitembytes(std::int32_t item, const core::ItemBytes& bytes, PictureRebu
     store.buildbmp(item);
   if (table)
     table->load(bytes);
-  return true;
+  return std::nullopt;
+}
+
+bool storeitembytes(std::int32_t item, const core::ItemBytes& bytes, PictureRebuild rebuild) {
+  const std::optional<std::string> refusal = trystoreitembytes(item, bytes, rebuild);
+  if (refusal)
+    core::showmessage(*refusal);
+  return !refusal;
 }
 
 } // namespace mainwindow

@@ -3,6 +3,8 @@
 #include "core/itembytes.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace mainwindow {
 
@@ -18,5 +20,11 @@ enum class PictureRebuild {
 // refused with a message, changing neither the store nor the tables. Returns
 // whether the bytes were stored.
 bool storeitembytes(std::int32_t item, const core::ItemBytes& bytes, PictureRebuild rebuild);
+
+// As storeitembytes, for a run that tells its refusals together at its end:
+// a refusal changes nothing and gives its reason instead of a message.
+// Nothing when the bytes were stored.
+std::optional<std::string> trystoreitembytes(std::int32_t item, const core::ItemBytes& bytes,
+                                             PictureRebuild rebuild);
 
 } // namespace mainwindow

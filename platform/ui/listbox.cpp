@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -89,6 +90,11 @@ QString ListBox::cell(int row, int column) const {
 
 void ListBox::clearlist() {
   clear();
+  // The scroll bars keep their place until the rows are laid out again, and
+  // a refill as long as before would keep it: a cleared list starts at its
+  // first row, and a window that wants another row chooses it after the fill.
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
   lastclicked_ = -1;
   lastcolumnneeds_ = 0;
   textwidths_.clear();

@@ -29,6 +29,7 @@ public:
   void setcell(int row, int column, const QString& text);
   QString cell(int row, int column) const;
   int listcount() const { return topLevelItemCount(); }
+  // No rows, and the list shows its first row and column when it is filled again.
   void clearlist();
   // Around filling many rows: the list is not drawn meanwhile, and at the end
   // it lays its rows out at once, so that it is drawn once, whole.

@@ -69,15 +69,15 @@ TEST(BmpExport, ColourTableEntriesEndInZero) {
   EXPECT_EQ(Bytes(file.begin() + 54, file.begin() + 62), (Bytes{0xF0, 0x34, 0x12, 0, 0x01, 0x02, 0x03, 0}));
 }
 
-TEST(BmpExportDecoder, ReadsEveryCommandOfTheItem) {
+TEST(BmpExportDecoder, ReadsTheCommandsOfThePicture) {
   struct Case {
     const char* name;
     Bytes item;
     Bytes expected; // first pixels of the store
   };
   const Case cases[] = {
-      // Decoding goes on after the picture is complete, into the spare pixels.
-      {"commands after the end", Img1Writer(1, 1).command(0, 5).command(2, 9).bytes(), {5, 9, 9, 9, 0}},
+      // Decoding stops once the picture is complete: what follows is not read.
+      {"commands after the end", Img1Writer(1, 1).command(0, 5).command(2, 9).bytes(), {5, 0, 0, 0, 0}},
       // Command 8 whose operand is missing writes nothing.
       {"missing operand", Img1Writer(3, 1).command(0, 1).command(8, 4).bytes(), {1, 0, 0}},
       // Command 10 is a run with a byte operand.

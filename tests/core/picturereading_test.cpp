@@ -6,6 +6,7 @@
 #include "core/failures.h"
 #include "tests/fixtures/img1stream.h"
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -18,6 +19,32 @@ Bytes exportpixels(const Bytes& item) {
   const core::LenientPicture picture = core::decodeimg1lenient(item, static_cast<std::int32_t>(item.size()));
   return Bytes(picture.pixels.begin(),
                picture.pixels.begin() + static_cast<std::ptrdiff_t>(picture.width) * picture.height);
+}
+
+// The picture's pixels as the exported BMP holds them, top line first.
+Bytes bmppixels(const Bytes& item) {
+  const core::LenientPicture picture = core::decodeimg1lenient(item, static_cast<std::int32_t>(item.size()));
+  std::array<std::int32_t, 256> colours{};
+  const Bytes file = core::bmpfile(picture, colours, false);
+  const std::size_t width = static_cast<std::size_t>(picture.width);
+  const std::size_t stride = (width + 3) / 4 * 4;
+  Bytes pixels;
+  for (std::int32_t line = picture.height - 1; line >= 0; --line) {
+    const auto row =
+        file.begin() + 1078 + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(line) * stride);
+    pixels.insert(pixels.end(), row, row + static_cast<std::ptrdiff_t>(width));
+  }
+  return pixels;
+}
+
+// The commands of an item, without its size.
+Bytes tail(const Bytes& item) {
+  return Bytes(item.begin() + 4, item.end());
+}
+
+Bytes operator+(Bytes first, const Bytes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
 class PictureReading : public PictureCodecSuite {};
@@ -51,6 +78,49 @@ TEST_F(PictureReading, CommandsAndEarlyEndsAsTheGameReadsThem) {
   }
 }
 
+TEST_F(PictureReading, CommandsBehindTheLastPixelAreNotRead) {
+  using fixtures::Img1Writer;
+  const fixtures::Img1Sample full =
+      fixtures::paintedimg1(320, 200, [](int x, int y) { return (x / 7 + y / 3) % 16; });
+  const Bytes wordrunpastspare = Img1Writer(1, 1).command(12, 3).wordoperand(0xFFFF).bytes();
+  const Bytes copypastspare = Img1Writer(1, 1).command(15, 3).wordoperand(0xFFFF).bytes();
+  // Command 13 with an even word n = 4096: D and then 4096 nibbles.
+  const Bytes literalspastspare =
+      Img1Writer(1, 1).command(13, 8).wordoperand(4096).bytes() + Bytes(2048, 0x5A);
+  struct Case {
+    const char* what;
+    Bytes item; // width and height (big-endian words), then the commands
+    Bytes pixels;
+  };
+  const Case cases[] = {
+      {"a run of 65,536 pixels after the last",
+       Img1Writer(1, 1).command(0, 5).bytes() + tail(wordrunpastspare),
+       {5}},
+      {"a long copy after the last", Img1Writer(2, 1).command(1, 4).bytes() + tail(copypastspare), {4, 4}},
+      {"4,096 literals after the last",
+       Img1Writer(2, 1).command(1, 4).bytes() + tail(literalspastspare),
+       {4, 4}},
+      {"a last run into the spare line, then a run past the spare pixels",
+       Img1Writer(3, 2).command(6, 2).bytes() + tail(wordrunpastspare), Bytes(6, 2)},
+      {"runs within the spare pixels after the last",
+       Img1Writer(1, 1).command(0, 5).command(2, 9).bytes(),
+       {5}},
+      {"a whole 320 x 200 picture, then a run past the spare pixels", full.item + tail(wordrunpastspare),
+       full.pixels},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<Decoded> decoded = decodewithcodec(c.item);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->pixels, c.pixels);
+    try {
+      EXPECT_EQ(bmppixels(c.item), c.pixels);
+    } catch (const core::Failure& failure) {
+      ADD_FAILURE() << "the export refused it: " << failure.what();
+    }
+  }
+}
+
 TEST_F(PictureReading, ACreditsLikeScreenDecodesWhole) {
   const fixtures::Img1Sample credits = fixtures::creditslikeimg1();
   const std::optional<Decoded> decoded = decodewithcodec(credits.item);
@@ -67,9 +137,8 @@ TEST_F(PictureReading, ACreditsLikeScreenDecodesWhole) {
 
 TEST_F(PictureReading, WhatLoadIMG1AcceptsTheExportDecodesAlike) {
   // Damaged streams: the two differ only where LoadIMG1 refuses (copies
-  // inside the first line, writes beyond the spare line) and where the
-  // export, which reads on after the picture, meets a command that passes
-  // its spare pixels.
+  // inside the first line, writes beyond the spare line); both stop where
+  // the picture is complete, so the export refuses none that LoadIMG1 takes.
   std::mt19937 random(2110);
   int compared = 0;
   for (int round = 0; round < 400; ++round) {
@@ -82,9 +151,10 @@ TEST_F(PictureReading, WhatLoadIMG1AcceptsTheExportDecodesAlike) {
       continue;
     try {
       EXPECT_EQ(exportpixels(item), decoded->pixels) << "round " << round;
-      ++compared;
-    } catch (const core::IndexFailure&) {
+    } catch (const core::Failure& failure) {
+      ADD_FAILURE() << "round " << round << ": the export refused it: " << failure.what();
     }
+    ++compared;
   }
   EXPECT_GT(compared, 40);
 }

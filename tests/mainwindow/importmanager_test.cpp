@@ -196,6 +196,26 @@ TEST_F(ImportManagerTest, ExportAllThenImportAllGivesEveryItemBack) {
   EXPECT_EQ(tables::gametables().f559.obj(1).ItemType, 0);
 }
 
+TEST_F(ImportManagerTest, ExportAllWritesAPictureWhoseStreamGoesOnPastItsEnd) {
+  // Item 3's picture, then a run of 65,536 pixels that the picture never reads.
+  core::ItemBytes item = core::encode_img1(testpixels(32, 20, 1), 32, 20);
+  item.insert(item.end(), {0xC3, 0xFF, 0xFF});
+  ASSERT_TRUE(mainwindow::storeitembytes(firstpicture, item, mainwindow::PictureRebuild::forimg1));
+  ASSERT_EQ(core::thegraphics().getgbitmapwidth(firstpicture), 32); // the views draw it
+  messages.clear();
+
+  click(manager->ExportAll);
+  EXPECT_EQ(messagetexts(), std::vector<QString>{});
+  const QImage exported(work + "0003 [Kind3] Name 3.bmp");
+  ASSERT_EQ(exported.size(), QSize(32, 20));
+  ASSERT_EQ(exported.format(), QImage::Format_Indexed8);
+  std::vector<std::uint8_t> indices;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 32; ++x)
+      indices.push_back(static_cast<std::uint8_t>(exported.pixelIndex(x, y)));
+  EXPECT_EQ(indices, testpixels(32, 20, 1));
+}
+
 TEST_F(ImportManagerTest, ExportSelectedWritesOnlyTheSelectedRows) {
   click(manager->ExportSelected);
   EXPECT_TRUE(workfiles().isEmpty());
@@ -258,26 +278,31 @@ TEST_F(ImportManagerTest, FileEndingAndItemTypeChooseTheRoad) {
   EXPECT_EQ(core::thegraphics().getgbitmapwidth(secondpicture), 12);
 }
 
-TEST_F(ImportManagerTest, AFailedImportStopsTheRunAndNamesItsFile) {
+TEST_F(ImportManagerTest, ARefusedFileIsNamedWithItsReasonAndTheRunGoesOn) {
   QImage toolarge(321, 10, QImage::Format_RGB888);
   toolarge.fill(Qt::white);
   struct Case {
     const char* what;
     int item;
     std::function<void(const QString&)> write;
+    const char* reason;
     bool goneafterlisting = false; // removed between listing and import
   };
   const Case cases[] = {
       {"a picture wider than 320", firstpicture,
-       [&](const QString& p) { ASSERT_TRUE(toolarge.save(p, "BMP")); }},
+       [&](const QString& p) { ASSERT_TRUE(toolarge.save(p, "BMP")); },
+       "the file is 321 x 10 pixels; a picture must be 1 to 320 x 1 to 200."},
       {"a picture file that is none", firstpicture,
        [](const QString& p) {
          writebytes(p, {'B', 'M', 0, 1});
-       }},
-      {"bytes item 559 cannot read", 559, [](const QString& p) { writebytes(p, core::ItemBytes(10, 0)); }},
-      {"more bytes than an item holds", 9,
-       [](const QString& p) { writebytes(p, core::ItemBytes(70000, 1)); }},
-      {"a listed file that has gone", 9, [](const QString& p) { writebytes(p, {1}); }, true},
+       },
+       "the file cannot be read as a picture"},
+      {"bytes item 559 cannot read", 559, [](const QString& p) { writebytes(p, core::ItemBytes(10, 0)); },
+       "Item #559 was not changed: its table cannot read these bytes"},
+      {"more bytes than an item holds", 9, [](const QString& p) { writebytes(p, core::ItemBytes(70000, 1)); },
+       "The file holds 70000 bytes, more than the item can hold (65535)."},
+      {"a listed file that has gone", 9, [](const QString& p) { writebytes(p, {1}); }, "cannot open the file",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -291,17 +316,89 @@ TEST_F(ImportManagerTest, AFailedImportStopsTheRunAndNamesItsFile) {
     if (c.goneafterlisting)
       QFile::remove(work + failing);
     const core::ItemBytes before = core::thegraphics().getgitemdata(c.item);
-    const core::ItemBytes last = core::thegraphics().getgitemdata(lastitem);
     messages.clear();
 
     click(manager->ImportAll);
     EXPECT_EQ(core::thegraphics().getgitemdata(2), (core::ItemBytes{2, 2}));
     EXPECT_EQ(core::thegraphics().getgitemdata(c.item), before);
-    EXPECT_EQ(core::thegraphics().getgitemdata(lastitem), last);
+    EXPECT_EQ(core::thegraphics().getgitemdata(lastitem), (core::ItemBytes{5, 6, 2}));
     EXPECT_FALSE(progressshown());
-    ASSERT_FALSE(messages.empty());
-    EXPECT_TRUE(messages.back().text.contains(work + failing)) << messages.back().text.toStdString();
+    ASSERT_EQ(messages.size(), 1u);
+    const QString& text = messages[0].text;
+    EXPECT_TRUE(text.contains(work)) << text.toStdString();
+    EXPECT_TRUE(text.contains(failing + ": " + c.reason)) << text.toStdString();
+    EXPECT_FALSE(text.contains("0002 first.dat")) << text.toStdString();
   }
+}
+
+TEST_F(ImportManagerTest, ImportAllImportsEveryFileAroundARefusedPictureAndASaveKeepsThem) {
+  // Pictures as the manager exports them, for items 0 and 4 either side of
+  // the refused item 3; raw files for items 2 and 7.
+  const std::vector<core::ItemBytes> original = storeditems();
+  manager->CGFileList->setselected(pictureitem, true);
+  manager->CGFileList->setselected(secondpicture, true);
+  click(manager->ExportSelected);
+  ASSERT_EQ(workfiles().size(), 2);
+  QImage toolarge(321, 200, QImage::Format_RGB888);
+  toolarge.fill(Qt::white);
+  ASSERT_TRUE(toolarge.save(work + "0003 too large.bmp", "BMP"));
+  writebytes(work + "0002 raw.dat", {2, 2});
+  writebytes(work + "0007 raw.dat", {7, 7, 7});
+  manager->makeimportlist();
+  // Other pictures in the store, which the import replaces.
+  for (const int item : {pictureitem, secondpicture})
+    ASSERT_TRUE(mainwindow::storeitembytes(item, core::encode_img1(testpixels(8, 8, 5), 8, 8),
+                                           mainwindow::PictureRebuild::forimg1));
+  messages.clear();
+
+  click(manager->ImportAll);
+  EXPECT_FALSE(progressshown());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(
+      "0003 too large.bmp: the file is 321 x 200 pixels; a picture must be 1 to 320 x 1 to 200."))
+      << messages[0].text.toStdString();
+  const auto expectimported = [&] {
+    const core::graphics& store = core::thegraphics();
+    EXPECT_EQ(store.getgitemdata(pictureitem), original[pictureitem]);
+    EXPECT_EQ(store.getgitemdata(secondpicture), original[secondpicture]);
+    EXPECT_EQ(store.getgbitmapwidth(secondpicture), 320);
+    EXPECT_EQ(store.getgitemdata(2), (core::ItemBytes{2, 2}));
+    EXPECT_EQ(store.getgitemdata(7), (core::ItemBytes{7, 7, 7}));
+    EXPECT_EQ(store.getgitemdata(firstpicture), original[firstpicture]);
+    EXPECT_EQ(store.getgbitmapwidth(firstpicture), 32);
+  };
+  expectimported();
+
+  const QString saved = QString::fromStdString(path("saved.dat").string());
+  ASSERT_TRUE(window->savefile(saved));
+  window->openfile(saved);
+  ASSERT_EQ(window->openfname, saved);
+  expectimported();
+}
+
+TEST_F(ImportManagerTest, ImportSelectedGoesOnPastRefusedFilesAndNamesThemInOneMessage) {
+  writebytes(work + "0002 raw.dat", {2, 2});
+  writebytes(work + "0003 none.bmp", {'B', 'M', 0, 1});
+  writebytes(work + "0009 large.dat", core::ItemBytes(70000, 1));
+  writebytes(work + "0010 raw.dat", {10});
+  manager->makeimportlist();
+  for (const int row : {2, 3, 9, 10})
+    manager->CGFileList->setselected(row, true);
+  const core::ItemBytes picture = core::thegraphics().getgitemdata(firstpicture);
+  const core::ItemBytes item9 = core::thegraphics().getgitemdata(9);
+
+  click(manager->ImportSelected);
+  EXPECT_EQ(core::thegraphics().getgitemdata(2), (core::ItemBytes{2, 2}));
+  EXPECT_EQ(core::thegraphics().getgitemdata(10), (core::ItemBytes{10}));
+  EXPECT_EQ(core::thegraphics().getgitemdata(firstpicture), picture);
+  EXPECT_EQ(core::thegraphics().getgitemdata(9), item9);
+  ASSERT_EQ(messages.size(), 1u);
+  const QStringList lines = messages[0].text.split("\r\n");
+  ASSERT_EQ(lines.size(), 3) << messages[0].text.toStdString();
+  EXPECT_EQ(lines[0], "These files of " + work + " were not imported; their items are unchanged:");
+  EXPECT_TRUE(lines[1].startsWith("0003 none.bmp: the file cannot be read as a picture"))
+      << lines[1].toStdString();
+  EXPECT_EQ(lines[2], "0009 large.dat: The file holds 70000 bytes, more than the item can hold (65535).");
 }
 
 TEST_F(ImportManagerTest, AFailedExportStopsTheRunAndNamesItsFile) {

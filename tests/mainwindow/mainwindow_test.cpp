@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -331,6 +332,26 @@ TEST_F(MainWindowTest, AfterAnOpenTheListHasTheKeysAndThePanelsAreEmpty) {
   for (int panel = 1; panel <= 3; ++panel)
     EXPECT_EQ(window->StatusBar->paneltext(panel), "") << panel;
   EXPECT_EQ(window->focusWidget(), window->ItemList);
+}
+
+TEST_F(MainWindowTest, ANewlyOpenedFilesListStartsAtItsTop) {
+  openthroughdialog(writedat("graphics.dat", validdat()));
+  QApplication::processEvents();
+  const int firstopenrow = window->ItemList->listindex();
+  ASSERT_EQ(window->ItemList->topindex(), 0);
+  // The user clicks a row and goes to the end of the list.
+  window->ItemList->setlistindex(3);
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+  QApplication::sendEvent(window->ItemList, &end);
+  QApplication::processEvents();
+  ASSERT_EQ(window->ItemList->listindex(), 562);
+  ASSERT_GT(window->ItemList->topindex(), 500);
+
+  openthroughdialog(writedat("second.dat", validdat()));
+  QApplication::processEvents();
+  EXPECT_EQ(window->ItemList->topindex(), 0);
+  EXPECT_EQ(window->ItemList->cell(window->ItemList->topindex(), 0), "0000");
+  EXPECT_EQ(window->ItemList->listindex(), firstopenrow);
 }
 
 TEST_F(MainWindowTest, AMapEndingInBlankLinesStarts) {

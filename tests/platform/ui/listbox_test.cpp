@@ -143,6 +143,38 @@ TEST_F(ListBoxTest, ALongRowIsShownWholeAndTheListScrollsToIt) {
   EXPECT_EQ(list->columnWidth(1), list->viewport()->width() - 40);
 }
 
+TEST_F(ListBoxTest, ARefilledListStartsAtItsFirstRowUnlessARowIsChosenAfterwards) {
+  const auto refill = [this](int rows) {
+    list->beginfill();
+    list->clearlist();
+    for (int row = 0; row < rows; ++row)
+      list->setcell(list->additem(), 0, QString::number(row));
+    list->endfill();
+    settle();
+  };
+  list->setcolumnwidths("30 pt");
+  refill(60);
+  list->setcell(59, 1, QString(80, QLatin1Char('w'))); // wider than the list
+  list->setlistindex(59);
+  list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+  settle();
+  ASSERT_GT(list->topindex(), 40);
+  ASSERT_GT(list->horizontalScrollBar()->value(), 0);
+
+  refill(60);
+  EXPECT_EQ(list->topindex(), 0);
+  EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(list->listindex(), -1);
+
+  // A window that chooses a row after the fill has the list show it.
+  list->clearlist();
+  for (int row = 0; row < 60; ++row)
+    list->setcell(list->additem(), 0, QString::number(row));
+  list->setlistindex(50);
+  settle();
+  EXPECT_GT(list->topindex(), 40);
+}
+
 TEST_F(ListBoxTest, AClickBelowTheLastRowKeepsTheRowAndRaisesOnlyMouseDown) {
   list->setlistindex(1);
   events.clear();
