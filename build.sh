@@ -24,12 +24,13 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Every C++ file of the tree laid out as .clang-format says; names the files
-# that are not.
+# Every C++ file of the tree laid out as .clang-format says, and no include
+# that climbs out of a folder with ".."; names the files that are not so.
 check_format() {
-  local report files
+  local report files climbs=0
+  bash cmake/check_includes.sh . || climbs=1
   report=$(find . \( -path './build*' -o -path './.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 clang-format --dry-run -Werror 2>&1 >/dev/null) && return 0
+    xargs -0 clang-format --dry-run -Werror 2>&1 >/dev/null) && return $climbs
   files=$(sed -n 's/^\(\.\/[^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
   if [ -z "$files" ]; then
     echo "$report" >&2

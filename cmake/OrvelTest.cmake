@@ -12,6 +12,8 @@ target_compile_definitions(orvel_qt_test_main PRIVATE ORVEL_TEST_QT)
 
 # orvel_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable, its cases discovered by CTest when the tests run.
+# Helpers that tests of another folder share are handed out as targets of
+# their own (orvel_test_helpers) and named in LIBS.
 # Its main (cmake/test_main.cpp) sets the environment the tests rely on.
 function(orvel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -27,7 +29,10 @@ function(orvel_add_test name)
     endif()
   endforeach()
   target_link_libraries(${name} PRIVATE ${main})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # A test sees the layers it links and the helpers of its own folder, by
+  # their path from the project root ("tests/core/typedmap.h"), not the tree.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  orvel_layer(${name} ${folder})
   # Tests register and load the built codec library from the bin folder.
   foreach(needed IN ITEMS ORVEL_Addon_Tobble regsvr)
     if(TARGET ${needed})
@@ -38,6 +43,18 @@ function(orvel_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${ORVEL_BIN_DIR})
+endfunction()
+
+# orvel_test_helpers(TARGET HEADERS a.h b.h LIBS lib1): headers of the calling
+# test folder that tests elsewhere include, with the libraries they need.
+function(orvel_test_helpers target)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  add_library(${target} INTERFACE)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(header IN LISTS ARG_HEADERS)
+    orvel_layer(${target} ${folder}/${header} INTERFACE)
+  endforeach()
+  target_link_libraries(${target} INTERFACE ${ARG_LIBS})
 endfunction()
 
 # All *_test.cpp files of the calling folder.
