@@ -1,5 +1,6 @@
 #include "mainwindow/importmanager.h"
 
+#include "core/drawscope.h"
 #include "core/failures.h"
 #include "core/filebytes.h"
 #include "core/graphics.h"
@@ -214,8 +215,6 @@ void ImportManager::exportrows(const std::vector<int>& rows) {
   bool written = true;
   {
     HideProgress hide;
-    // Every picture in its own palette; the windows keep theirs.
-    const KeptPalette kept;
     core::ProgressWindow& progress = core::theprogresswindow();
     // All files are written first and made durable together at the end.
     core::FileBatch files;
@@ -338,7 +337,7 @@ bool ImportManager::importitem(int item, const QString& filename) {
     } else {
       const QImage picture = loadpicturefile(path);
       // Matched against the palette the item is shown in, as the picture view does.
-      const KeptPalette kept;
+      const core::PaletteScope kept(core::PaletteScope::keepcustom);
       applyitempalette(item);
       bytes = store.encode_img1(generatepixelarray(picture), picture.width(), picture.height());
       rebuild = PictureRebuild::always;
