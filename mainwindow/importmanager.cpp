@@ -50,7 +50,7 @@ std::string utf8(const QString& text) {
 }
 
 bool ispicture(int item) {
-  return core::themapfile().gettype(item) == "IMG1";
+  return core::themapfile().gettype(item) == core::mapfile::picturetype;
 }
 
 // The progress window goes when a run ends, however it ends.
