@@ -105,7 +105,7 @@ void BM_LoadAndCreatePictures(benchmark::State& state) {
   const fixtures::GraphicsDat dat = picturebench::realproportionsdat();
   std::vector<Picture> pictures;
   for (std::size_t i = 0; i < dat.items.size(); ++i) {
-    if (core::themapfile().gettype(static_cast<std::int32_t>(i)) != "IMG1")
+    if (core::themapfile().gettype(static_cast<std::int32_t>(i)) != core::mapfile::picturetype)
       continue;
     const fixtures::DatItem& item = dat.items[i];
     const fixtures::DatBytes body =

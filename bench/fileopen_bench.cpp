@@ -19,7 +19,7 @@ fixtures::GraphicsDat smallitemsdat() {
   fixtures::GraphicsDat dat;
   for (int i = 0; i < 32767; ++i) {
     fixtures::DatBytes bytes = fixtures::itembody(i);
-    if (core::themapfile().gettype(i) == "IMG1")
+    if (core::themapfile().gettype(i) == core::mapfile::picturetype)
       bytes = {0, 1, 0, 1, 0x05}; // width 1, height 1, one pixel of colour 5
     if (!picturebench::settable(bytes, i))
       bytes.resize(8, 0x5A);

@@ -77,7 +77,7 @@ void BM_AllPicturesBesidePlainDecoder(benchmark::State& state) {
   std::vector<std::vector<std::uint8_t>> items;
   std::vector<com::UniqueBstr> bodies;
   for (std::size_t i = 0; i < dat.items.size(); ++i) {
-    if (core::themapfile().gettype(static_cast<std::int32_t>(i)) != "IMG1")
+    if (core::themapfile().gettype(static_cast<std::int32_t>(i)) != core::mapfile::picturetype)
       continue;
     const fixtures::DatItem& item = dat.items[i];
     items.push_back(item.storedsize == item.expandedsize ? item.body : *tobble::lzwexpand(item.body));

@@ -104,7 +104,7 @@ void BM_ExportAllOneSyncPerFile(benchmark::State& state) {
   const core::graphics& store = core::thegraphics();
   for (auto _ : state) {
     for (int i = 0; i < store.numitems; ++i) {
-      const bool picture = core::themapfile().gettype(i) == "IMG1";
+      const bool picture = core::themapfile().gettype(i) == core::mapfile::picturetype;
       core::writewholefile((manager.WorkDirectory + mainwindow::exportfilename(i)).toStdString(),
                            picture ? mainwindow::itempicturefile(i) : store.rawfile(i));
     }

@@ -95,7 +95,7 @@ fixtures::GraphicsDat builddat(Changes changes, Compressed compressed) {
   fixtures::GraphicsDat dat;
   for (int i = 0; i < 563; ++i) {
     fixtures::DatBytes bytes;
-    if (core::themapfile().gettype(i) == "IMG1") {
+    if (core::themapfile().gettype(i) == core::mapfile::picturetype) {
       const auto [width, height] = picturesize(i, random);
       bytes = core::encode_img1(picture(random, width, height, changes(width)), width, height);
     } else if (!settable(bytes, i)) {

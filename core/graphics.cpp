@@ -170,7 +170,7 @@ bool graphics::readinto() {
     for (std::int32_t i = 0; i < count; ++i) {
       progress.setcurrent(narrow16(i));
       progress.settitle("Creating bitmap #" + zeropad(i, 4) + "...");
-      if (themapfile().gettype(i) != "IMG1")
+      if (themapfile().gettype(i) != mapfile::picturetype)
         continue;
       const ItemBytes& bytes = fresh[static_cast<std::size_t>(i)].data;
       switch (freshpictures->buildpicture(i, bytes, freshcolours.colourtable(0))) {
@@ -429,7 +429,7 @@ std::int32_t graphics::import_raw(ItemBytes& itemdata, const std::string& fname,
 
 void graphics::gExport(std::int32_t itemnum, const std::string& fname) const {
   const std::string type = themapfile().gettype(itemnum);
-  if (type == "IMG1")
+  if (type == mapfile::picturetype)
     gexport_img1(itemnum, fname, 0);
   else if (type == "TXT1")
     gexport_txt1(itemnum, fname);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -12,6 +13,8 @@ namespace core {
 class mapfile {
 public:
   static constexpr int maxitems = 801;
+  // The type word of an item that holds a picture.
+  static constexpr std::string_view picturetype = "IMG1";
 
   // Path of the map; set before read.
   std::string File;

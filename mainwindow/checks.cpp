@@ -62,7 +62,7 @@ std::vector<std::string> picturecheck(const std::vector<CheckedItem>& items) {
   std::vector<std::string> lines;
   for (std::size_t index = 0; index < items.size(); ++index) {
     const CheckedItem& item = items[index];
-    if (item.type != "IMG1")
+    if (item.type != core::mapfile::picturetype)
       continue;
     const auto number = static_cast<std::int32_t>(index);
     if (item.width % widthstep != 0) {

@@ -1,5 +1,6 @@
 #include "mainwindow/importmanager.h"
 
+#include "core/drawscope.h"
 #include "core/failures.h"
 #include "core/filebytes.h"
 #include "core/graphics.h"
@@ -49,7 +50,7 @@ std::string utf8(const QString& text) {
 }
 
 bool ispicture(int item) {
-  return core::themapfile().gettype(item) == "IMG1";
+  return core::themapfile().gettype(item) == core::mapfile::picturetype;
 }
 
 // The progress window goes when a run ends, however it ends.
@@ -214,8 +215,6 @@ void ImportManager::exportrows(const std::vector<int>& rows) {
   bool written = true;
   {
     HideProgress hide;
-    // Every picture in its own palette; the windows keep theirs.
-    const KeptPalette kept;
     core::ProgressWindow& progress = core::theprogresswindow();
     // All files are written first and made durable together at the end.
     core::FileBatch files;
@@ -339,7 +338,7 @@ std::optional<QString> ImportManager::importitem(int item, const QString& filena
     } else {
       const QImage picture = loadpicturefile(path);
       // Matched against the palette the item is shown in, as the picture view does.
-      const KeptPalette kept;
+      const core::PaletteScope kept(core::PaletteScope::keepcustom);
       applyitempalette(item);
       bytes = store.encode_img1(generatepixelarray(picture), picture.width(), picture.height());
       rebuild = PictureRebuild::always;

@@ -1,5 +1,6 @@
 #include "mainwindow/itempalette.h"
 
+#include "core/drawscope.h"
 #include "core/failures.h"
 #include "core/graphics.h"
 #include "tables/gametables.h"
@@ -14,11 +15,13 @@ constexpr int creditsitem = 5;
 constexpr int firstmonsteritem = 446, lastmonsteritem = 531;
 constexpr int monsters = 27;
 
+// The custom palette for the monster whose pictures cover the item: the main
+// palette with colours 9 and 10 replaced.
 std::optional<std::int32_t> buildcustompalette(std::int32_t item) {
   core::graphics& store = core::thegraphics();
   tables::gametables_t& tables = tables::gametables();
-  store.copypalette(store.gPALETTE_MAIN, store.gPALETTE_CUSTOM);
-  store.curPalette = store.gPALETTE_CUSTOM;
+  const std::int32_t custom = store.gPALETTE_CUSTOM;
+  store.copypalette(store.gPALETTE_MAIN, custom);
 
   // Colour c at level 1 of item 558's colour table; colours 14 and 15 lie
   // beyond its 13 rows and change nothing.
@@ -27,7 +30,7 @@ std::optional<std::int32_t> buildcustompalette(std::int32_t item) {
       return;
     try {
       store.setpalette(
-          store.curPalette, entry,
+          custom, entry,
           tables::file558::palettetocolor(tables.f558.palette(static_cast<std::int16_t>(colour), 1)));
     } catch (const core::IndexFailure&) {
     }
@@ -41,7 +44,7 @@ std::optional<std::int32_t> buildcustompalette(std::int32_t item) {
     if (item < first || item >= first + count)
       continue;
     // Taken before the replacements: the main palette's colour at that index.
-    const std::int32_t transparent = store.getpalette(store.curPalette, info.TransparentPixel());
+    const std::int32_t transparent = store.getpalette(custom, info.TransparentPixel());
     replace(10, info.ColorA());
     replace(9, info.ColorB());
     return transparent;
@@ -49,44 +52,39 @@ std::optional<std::int32_t> buildcustompalette(std::int32_t item) {
   return std::nullopt;
 }
 
+bool ismonsteritem(std::int32_t item) {
+  return item >= firstmonsteritem && item <= lastmonsteritem;
+}
+
+std::int32_t itempalettenumber(std::int32_t item) {
+  const core::graphics& store = core::thegraphics();
+  if (item == titleitem)
+    return store.gPALETTE_TITLE;
+  if (item >= firstmainmenuitem && item <= lastmainmenuitem)
+    return store.gPALETTE_MAINMENU;
+  if (item == creditsitem)
+    return store.gPALETTE_CREDITS;
+  if (ismonsteritem(item))
+    return store.gPALETTE_CUSTOM;
+  return store.gPALETTE_MAIN;
+}
+
 } // namespace
 
+// The palette stays current after: the picture view shows and imports in it.
 std::optional<std::int32_t> applyitempalette(std::int32_t item) {
-  core::graphics& store = core::thegraphics();
-  if (item == titleitem)
-    store.curPalette = store.gPALETTE_TITLE;
-  else if (item >= firstmainmenuitem && item <= lastmainmenuitem)
-    store.curPalette = store.gPALETTE_MAINMENU;
-  else if (item == creditsitem)
-    store.curPalette = store.gPALETTE_CREDITS;
-  else if (item >= firstmonsteritem && item <= lastmonsteritem)
-    return buildcustompalette(item);
-  else
-    store.curPalette = store.gPALETTE_MAIN;
-  return std::nullopt;
-}
-
-KeptPalette::KeptPalette() : current(core::thegraphics().curPalette) {
-  const core::graphics& store = core::thegraphics();
-  for (int c = 0; c < core::palettes::colours; ++c)
-    custom.push_back(store.getpalette(store.gPALETTE_CUSTOM, c));
-}
-
-KeptPalette::~KeptPalette() {
-  core::graphics& store = core::thegraphics();
-  for (int c = 0; c < core::palettes::colours; ++c)
-    store.setpalette(store.gPALETTE_CUSTOM, c, custom[static_cast<std::size_t>(c)]);
-  store.curPalette = current;
+  core::thegraphics().curPalette = itempalettenumber(item);
+  return ismonsteritem(item) ? buildcustompalette(item) : std::nullopt;
 }
 
 core::ItemBytes itempicturefile(std::int32_t item) {
-  const KeptPalette kept;
+  const core::PaletteScope kept(core::PaletteScope::keepcustom);
   applyitempalette(item);
   return core::thegraphics().img1file(item, 0);
 }
 
 void exportitempicture(std::int32_t item, const std::string& path) {
-  const KeptPalette kept;
+  const core::PaletteScope kept(core::PaletteScope::keepcustom);
   applyitempalette(item);
   core::thegraphics().gexport_img1(item, path, 0);
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace mainwindow {
 
@@ -17,25 +16,10 @@ namespace mainwindow {
 // palette has it (screen colour).
 std::optional<std::int32_t> applyitempalette(std::int32_t item);
 
-// Keeps the current palette and the custom palette as they were while it
-// lives: the item tools switch palettes item by item for their files without
-// changing the colours other windows draw in.
-class KeptPalette {
-public:
-  KeptPalette();
-  ~KeptPalette();
-  KeptPalette(const KeptPalette&) = delete;
-  KeptPalette& operator=(const KeptPalette&) = delete;
-
-private:
-  std::int32_t current;
-  std::vector<std::int32_t> custom;
-};
-
 // The item's picture as a BMP file in its own palette (applyitempalette),
-// the palettes kept as they were. Throws what the export's decoder throws
-// for an item whose picture does not decode (core::Failure, never
-// core::FileFailure).
+// the current and the custom palette kept as they were. Throws what the
+// export's decoder throws for an item whose picture does not decode
+// (core::Failure, never core::FileFailure).
 core::ItemBytes itempicturefile(std::int32_t item);
 // The same, written to path; a file that cannot be written throws
 // core::WriteFailure and keeps its old contents.

@@ -36,7 +36,8 @@ std::optional<std::string> trystoreitembytes(std::int32_t item, const core::Item
     }
   }
   // Type first: the map describes the item as it was, not the new bytes.
-  const bool picture = rebuild == PictureRebuild::always || core::themapfile().gettype(item) == "IMG1";
+  const bool picture =
+      rebuild == PictureRebuild::always || core::themapfile().gettype(item) == core::mapfile::picturetype;
   store.setgitemdata(item, bytes);
   store.setgitemsize(item, static_cast<std::int32_t>(bytes.size()));
   if (picture)

@@ -364,7 +364,7 @@ void MainWindow::inititemlist() {
     ItemList->setcell(row, 2, ui::fromcp1252(map.getname(i)));
     ItemList->setcell(row, 3, QString::fromStdString(core::blankednumber(store.getgitemsize(i))));
     ItemList->setcell(row, 4, ui::fromcp1252(type));
-    if (type == "IMG1")
+    if (type == core::mapfile::picturetype)
       ItemList->setcell(row, 5, sizetext(i));
   }
   ItemList->endfill();
@@ -414,7 +414,7 @@ void MainWindow::ItemList_Click() {
                                  QStringLiteral(" 0x") +
                                  QString::fromStdString(core::hexpad(static_cast<std::int16_t>(i), 4)));
   StatusBar->setpaneltext(2, ui::fromcp1252(map.getname(i)));
-  StatusBar->setpaneltext(3, map.gettype(i) == "IMG1" ? sizetext(i) : QString());
+  StatusBar->setpaneltext(3, map.gettype(i) == core::mapfile::picturetype ? sizetext(i) : QString());
 }
 
 void MainWindow::ItemList_DblClick() {
@@ -424,7 +424,7 @@ void MainWindow::ItemList_DblClick() {
   const std::string type = core::themapfile().gettype(i);
   if (type == "TXT1")
     opentexteditor(i);
-  else if (type == "IMG1")
+  else if (type == core::mapfile::picturetype)
     opengraphiceditor(i);
   else
     openhexeditor(i);
@@ -444,7 +444,7 @@ void MainWindow::ItemList_MouseDown(Qt::MouseButton button, double xpoints, doub
     return;
   const int row = rowatpoints(ItemList->topindex(), ypoints, ItemList->listcount());
   ItemList->setlistindex(row);
-  entry("ExportIMG1")->setEnabled(core::themapfile().gettype(row) == "IMG1");
+  entry("ExportIMG1")->setEnabled(core::themapfile().gettype(row) == core::mapfile::picturetype);
   const QPoint at(ui::nearest(xpoints / 0.75), ui::nearest(ypoints / 0.75));
   ui::popup(RightClickMenu, ItemList->viewport()->mapToGlobal(at));
 }

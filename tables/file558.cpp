@@ -1,7 +1,6 @@
 #include "tables/file558.h"
 
 #include "core/failures.h"
-#include "tables/codecpass.h"
 #include "tables/rectcatalogue.h"
 
 #include <memory>
@@ -99,46 +98,46 @@ void copypoints(const drawlocgroup& from, drawlocgroup& to) {
 
 } // namespace
 
-file558::file558(core::ItemStore& store) : store(store) {}
+file558::file558(core::ItemStore& store) : layouttable(store) {}
 
-template <class Visitor> void file558::sections(Visitor& visit) {
-  field(visit, rawwords1);
-  field(visit, creaturegroups);
-  field(visit, rawbytes1);
-  field(visit, d2monsterpalettes);
-  field(visit, d3monsterpalettes);
-  field(visit, palettes);
-  field(visit, monstergraphicinfos);
-  field(visit, flooritemgroups);
-  field(visit, rawbytes2);
-  field(visit, d2flooritempalettes);
-  field(visit, d3flooritempalettes);
-  field(visit, rawbytes3);
-  field(visit, missilegraphicinfos);
-  field(visit, itemgraphicinfos);
-  field(visit, buttonlocs);
-  field(visit, doordecorationinfos);
-  field(visit, floordecorationinfos);
-  field(visit, walldecorationinfos);
-  field(visit, rawbytes4);
-  field(visit, rawbytes5);
-  field(visit, rawbytes6);
-  field(visit, d2doordecorationpalettes);
-  field(visit, d3doordecorationpalettes);
-  field(visit, d2walldecorationpalettes);
-  field(visit, d3walldecorationpalettes);
-  field(visit, rawbytes7);
-  field(visit, doordecorationnumbers);
-  field(visit, floordecorationnumbers);
-  field(visit, walldecorationnumbers);
-  field(visit, rawword1);
-  field(visit, rawbytes8);
-  field(visit, floordecorationoffsets);
-  field(visit, rawbytes9);
-  field(visit, rawword2);
-  field(visit, animationinfos);
-  field(visit, graphicrects);
-  field(visit, rawbytes10);
+template <class Pass> void file558::sections(Pass& pass) {
+  field(pass, rawwords1);
+  field(pass, creaturegroups);
+  field(pass, rawbytes1);
+  field(pass, d2monsterpalettes);
+  field(pass, d3monsterpalettes);
+  field(pass, palettes);
+  field(pass, monstergraphicinfos);
+  field(pass, flooritemgroups);
+  field(pass, rawbytes2);
+  field(pass, d2flooritempalettes);
+  field(pass, d3flooritempalettes);
+  field(pass, rawbytes3);
+  field(pass, missilegraphicinfos);
+  field(pass, itemgraphicinfos);
+  field(pass, buttonlocs);
+  field(pass, doordecorationinfos);
+  field(pass, floordecorationinfos);
+  field(pass, walldecorationinfos);
+  field(pass, rawbytes4);
+  field(pass, rawbytes5);
+  field(pass, rawbytes6);
+  field(pass, d2doordecorationpalettes);
+  field(pass, d3doordecorationpalettes);
+  field(pass, d2walldecorationpalettes);
+  field(pass, d3walldecorationpalettes);
+  field(pass, rawbytes7);
+  field(pass, doordecorationnumbers);
+  field(pass, floordecorationnumbers);
+  field(pass, walldecorationnumbers);
+  field(pass, rawword1);
+  field(pass, rawbytes8);
+  field(pass, floordecorationoffsets);
+  field(pass, rawbytes9);
+  field(pass, rawword2);
+  field(pass, animationinfos);
+  field(pass, graphicrects);
+  field(pass, rawbytes10);
 }
 
 std::int32_t file558::palettetocolor(std::int32_t word) {
@@ -239,21 +238,12 @@ tables::graphicrect& file558::graphicrect(std::int16_t n) {
 }
 
 void file558::read() {
-  itemloc = 1;
-  decodepass visit{*this};
-  sections(visit);
-  visit.tail(trailingbytes);
+  readback([this](auto& pass) { sections(pass); });
   initGraphicRectData();
 }
 
 void file558::update() {
-  itemdata.clear();
-  itemloc = 1;
-  encodepass visit{*this};
-  sections(visit);
-  visit.tail(trailingbytes);
-  store.setgitemsize(number, static_cast<std::int32_t>(itemdata.size()));
-  store.setgitemdata(number, itemdata);
+  writeback([this](auto& pass) { sections(pass); });
 }
 
 void file558::initGraphicRectData() {

@@ -7,9 +7,9 @@
 #include "tables/drawlocgroup.h"
 #include "tables/graphicrect.h"
 #include "tables/itemgraphicinfo.h"
+#include "tables/layouttable.h"
 #include "tables/missilegraphicinfo.h"
 #include "tables/monstergraphicinfo.h"
-#include "tables/tablecodec.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +24,7 @@ namespace tables {
 // accessors accept but no decode or encode touches. Accessors outside their
 // range throw core::IndexFailure and change nothing. Record accessors return
 // the live record, the same object for the whole life of the table.
-class file558 : public tablecodec, public core::DataTable {
+class file558 : public layouttable {
 public:
   static constexpr int number = 558;
   static constexpr int layoutsize = 4720;
@@ -106,9 +106,7 @@ private:
   template <class T, std::size_t N, std::size_t M> using grid = std::array<row<T, M>, N + 1>;
   using distancepalette = row<std::uint8_t, 16>;
 
-  template <class Visitor> void sections(Visitor& visit);
-
-  core::ItemStore& store;
+  template <class Pass> void sections(Pass& pass);
 
   row<std::int32_t, 132> rawwords1{};
   grid<drawlocgroup, 3, 11> creaturegroups{};
@@ -147,9 +145,6 @@ private:
   row<tables::animationinfo, 12> animationinfos{};
   row<tables::graphicrect, 171> graphicrects{};
   row<std::uint8_t, 20> rawbytes10{};
-  // Whatever an item holds behind offset 4720, carried to the next update so
-  // that a save never loses it.
-  core::ItemBytes trailingbytes;
 };
 
 } // namespace tables

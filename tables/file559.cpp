@@ -1,7 +1,5 @@
 #include "tables/file559.h"
 
-#include "tables/codecpass.h"
-
 namespace tables {
 
 namespace {
@@ -70,7 +68,7 @@ void records(Pass& pass, recordtable<Record, Rows>& table) {
 
 } // namespace
 
-file559::file559(core::ItemStore& store) : store_(store) {}
+file559::file559(core::ItemStore& store) : layouttable(store) {}
 
 door& file559::door(std::int16_t n) {
   return doors_.row(n);
@@ -127,7 +125,7 @@ std::uint8_t file559::byte7302(std::int16_t n) const {
   return rowof(byte7302_, n);
 }
 
-template <class Pass> void file559::transfer(Pass& pass) {
+template <class Pass> void file559::sections(Pass& pass) {
   bytes(pass, byte10340_);
   bytes(pass, byte10336_);
   bytes(pass, byte10080_);
@@ -146,26 +144,18 @@ template <class Pass> void file559::transfer(Pass& pass) {
   bytes(pass, dbentrysize_);
   words(pass, deltax_);
   words(pass, deltay_);
-  pass.tail(tail_);
 }
 
 void file559::read() {
-  itemloc = 1;
-  decodepass pass{*this};
-  transfer(pass);
+  readback([this](auto& pass) { sections(pass); });
 }
 
 void file559::update() {
-  itemdata.clear();
-  itemloc = 1;
-  encodepass pass{*this};
-  transfer(pass);
-  store_.setgitemsize(item, static_cast<std::int32_t>(itemdata.size()));
-  store_.setgitemdata(item, itemdata);
+  writeback([this](auto& pass) { sections(pass); });
 }
 
 void file559::check(const core::ItemBytes& bytes) const {
-  file559 trial(store_);
+  file559 trial(store);
   trial.load(bytes);
 }
 

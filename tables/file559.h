@@ -3,11 +3,11 @@
 #include "core/itemstore.h"
 #include "tables/armor.h"
 #include "tables/door.h"
+#include "tables/layouttable.h"
 #include "tables/monster.h"
 #include "tables/monsterdrop.h"
 #include "tables/obj.h"
 #include "tables/recordtable.h"
-#include "tables/tablecodec.h"
 #include "tables/weapon.h"
 
 #include <array>
@@ -17,7 +17,7 @@ namespace tables {
 
 // Item 559, the object and creature database: 3086 bytes of byte tables,
 // words and records; bytes behind that layout are kept and written back.
-class file559 : public core::DataTable, public tablecodec {
+class file559 : public layouttable {
 public:
   static constexpr int item = 559;
   static constexpr std::size_t layoutsize = 3086;
@@ -56,9 +56,8 @@ public:
   void load(const core::ItemBytes& bytes) override;
 
 private:
-  template <class Pass> void transfer(Pass& pass);
+  template <class Pass> void sections(Pass& pass);
 
-  core::ItemStore& store_;
   std::array<std::uint8_t, 4> byte10340_{};
   std::array<std::uint8_t, 256> byte10336_{};
   std::array<std::uint8_t, 64> byte10080_{};
@@ -76,7 +75,6 @@ private:
   std::array<std::uint8_t, 16> dbentrysize_{};
   std::array<std::int32_t, 4> deltax_{};
   std::array<std::int32_t, 4> deltay_{};
-  core::ItemBytes tail_;
 };
 
 } // namespace tables

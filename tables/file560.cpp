@@ -74,12 +74,12 @@ struct writing : encodepass {
 
 } // namespace
 
-file560::file560(core::ItemStore& store) : store_(store) {
+file560::file560(core::ItemStore& store) : layouttable(store) {
   if (!livetable())
     livetable() = this;
 }
 
-file560::file560(core::ItemStore& store, scratch) : store_(store) {}
+file560::file560(core::ItemStore& store, scratch) : layouttable(store) {}
 
 file560::~file560() {
   if (livetable() == this)
@@ -126,7 +126,7 @@ std::string file560::attackname(std::int16_t n) const {
   return record ? record->name : std::string();
 }
 
-template <class Pass> void file560::transfer(Pass& pass) {
+template <class Pass> void file560::sections(Pass& pass) {
   for (auto& w : rect_)
     pass.word(w);
   for (auto& b : byte20194_)
@@ -161,16 +161,14 @@ template <class Pass> void file560::transfer(Pass& pass) {
     pass.byte(b);
   for (auto& b : rune_)
     pass.byte(b);
-  pass.tail(tail_);
 }
 
 void file560::read() {
-  itemloc = 1;
-  reading pass{{*this}};
-  transfer(pass);
+  readback<reading>([this](auto& pass) { sections(pass); });
 }
 
 void file560::update() {
+  // A refusal leaves itemdata empty.
   itemdata.clear();
   itemloc = 1;
   std::size_t total = 0;
@@ -181,14 +179,11 @@ void file560::update() {
                       std::to_string(total) + "/300");
     return;
   }
-  writing pass{{*this}};
-  transfer(pass);
-  store_.setgitemsize(item, static_cast<std::int32_t>(itemdata.size()));
-  store_.setgitemdata(item, itemdata);
+  writeback<writing>([this](auto& pass) { sections(pass); });
 }
 
 void file560::check(const core::ItemBytes& bytes) const {
-  file560 trial(store_, scratch{});
+  file560 trial(store, scratch{});
   trial.load(bytes);
 }
 

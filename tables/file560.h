@@ -3,9 +3,9 @@
 #include "core/itemstore.h"
 #include "tables/attack.h"
 #include "tables/combo.h"
+#include "tables/layouttable.h"
 #include "tables/recordtable.h"
 #include "tables/spell.h"
-#include "tables/tablecodec.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace tables {
 // Item 560: the 44 attacks with their names, the 44 combos, the 25 spells
 // and the rune multipliers, 1256 bytes; bytes behind that layout, and those
 // of the name block behind the 44th name, are kept and written back.
-class file560 : public core::DataTable, public tablecodec {
+class file560 : public layouttable {
 public:
   static constexpr int item = 560;
   static constexpr std::size_t layoutsize = 1256;
@@ -59,9 +59,8 @@ private:
   struct scratch {};
   file560(core::ItemStore& store, scratch);
 
-  template <class Pass> void transfer(Pass& pass);
+  template <class Pass> void sections(Pass& pass);
 
-  core::ItemStore& store_;
   std::array<std::int32_t, 24> rect_{};
   std::array<std::uint8_t, 16> byte20194_{};
   recordtable<tables::attack, 44> attacks_;
@@ -71,7 +70,6 @@ private:
   recordtable<tables::Spell, 25> spells_;
   std::array<std::uint8_t, 6> runemultiplier_{};
   std::array<std::uint8_t, 24> rune_{};
-  core::ItemBytes tail_;
 };
 
 } // namespace tables

@@ -2,7 +2,6 @@
 
 #include "core/failures.h"
 #include "tables/buttonnames.h"
-#include "tables/codecpass.h"
 
 #include <memory>
 
@@ -23,7 +22,7 @@ template <class V> void entry(V& v, csbbutton& b) {
 
 } // namespace
 
-file561::file561(core::ItemStore& store) : store(store) {}
+file561::file561(core::ItemStore& store) : layouttable(store) {}
 
 tables::csbbutton& file561::csbbutton(std::int16_t n) {
   if (n < 0 || n > csbbuttoncount)
@@ -31,38 +30,29 @@ tables::csbbutton& file561::csbbutton(std::int16_t n) {
   return csbbuttons[static_cast<std::size_t>(n)];
 }
 
-template <class Visitor> void file561::sections(Visitor& visit) {
+template <class Pass> void file561::sections(Pass& pass) {
   for (int k = 1; k <= firstblock; ++k)
-    entry(visit, csbbuttons[static_cast<std::size_t>(k)]);
+    entry(pass, csbbuttons[static_cast<std::size_t>(k)]);
   for (std::size_t i = 1; i < rawbytes.size(); ++i)
-    visit.byte(rawbytes[i]);
+    pass.byte(rawbytes[i]);
   for (int k = 1; k <= extrabuttoncount; ++k)
-    entry(visit, csbbuttons[static_cast<std::size_t>(firstblock + k)]);
+    entry(pass, csbbuttons[static_cast<std::size_t>(firstblock + k)]);
 }
 
 void file561::read() {
   extrabuttoncount = itemdata.size() == shortsize ? shortextrabuttons : 124;
-  itemloc = 1;
-  decodepass visit{*this};
-  sections(visit);
+  readback([this](auto& pass) { sections(pass); });
   // A short item has no buttons 149..152: show them empty rather than with
   // the numbers of a file decoded earlier.
   for (int k = firstblock + extrabuttoncount + 1; k <= csbbuttoncount; ++k) {
     tables::csbbutton& b = csbbuttons[static_cast<std::size_t>(k)];
     b.word0 = b.x1 = b.x2 = b.y1 = b.y2 = b.button = 0;
   }
-  visit.tail(trailingbytes);
   initcsbbuttonnames();
 }
 
 void file561::update() {
-  itemdata.clear();
-  itemloc = 1;
-  encodepass visit{*this};
-  sections(visit);
-  visit.tail(trailingbytes);
-  store.setgitemsize(number, static_cast<std::int32_t>(itemdata.size()));
-  store.setgitemdata(number, itemdata);
+  writeback([this](auto& pass) { sections(pass); });
 }
 
 // The entry of the long layout that button k of this item is: a short item

@@ -3,7 +3,7 @@
 #include "core/itembytes.h"
 #include "core/itemstore.h"
 #include "tables/csbbutton.h"
-#include "tables/tablecodec.h"
+#include "tables/layouttable.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace tables {
 
 // Item 561, the clickable areas of the game screen: buttons 1..28, 228 kept
 // bytes, then 120 more buttons (a 2004-byte item) or 124 (a 2052-byte item).
-class file561 : public tablecodec, public core::DataTable {
+class file561 : public layouttable {
 public:
   static constexpr int number = 561;
   static constexpr std::size_t shortsize = 2004; // 148 buttons
@@ -50,14 +50,12 @@ public:
   void load(const core::ItemBytes& bytes) override;
 
 private:
-  template <class Visitor> void sections(Visitor& visit);
+  template <class Pass> void sections(Pass& pass);
   int layoutentry(int k) const;
 
-  core::ItemStore& store;
   std::array<tables::csbbutton, 153> csbbuttons{};
   std::array<std::uint8_t, 229> rawbytes{}; // 1..228, offsets 336..563
   std::int16_t extrabuttoncount = 0;        // 120 or 124 after a decode
-  core::ItemBytes trailingbytes;            // behind the layout, kept for update
 };
 
 } // namespace tables

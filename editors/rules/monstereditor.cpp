@@ -77,17 +77,23 @@ constexpr ByteField rightbytes[] = {
     {"hitprob:", "HitProb", &monster::quickness}, {"poison:", "Poison", &monster::Poison},
     {"unused1:", "Unused1", &monster::Unused1},   {"unused2:", "Unused2", &monster::Unused2}};
 
-constexpr const char* word2captions[11] = {"unknown1",
-                                           "walks through walls",
-                                           "dumb",
-                                           "levitates",
-                                           "only hit by vorpal/disrupt",
-                                           "only hit by dispel",
-                                           "short",
-                                           "drops items",
-                                           "absorbs projectiles",
-                                           "can see invisible",
-                                           "can see in darkness"};
+// The flags of word 2, bits 2 to 12 upwards, one check box each (CBW2 0..10).
+struct Word2Flag {
+  const char* caption;
+  int bit;
+  Setter set;
+};
+constexpr Word2Flag word2flags[11] = {{"unknown1", 2, &monster::set_w2_unknown1},
+                                      {"walks through walls", 3, &monster::set_w2_walkthroughwalls},
+                                      {"dumb", 4, &monster::set_w2_dumb},
+                                      {"levitates", 5, &monster::set_w2_levitates},
+                                      {"only hit by vorpal/disrupt", 6, &monster::set_w2_nonmaterial},
+                                      {"only hit by dispel", 7, &monster::set_w2_immunetomissiles},
+                                      {"short", 8, &monster::set_w2_short},
+                                      {"drops items", 9, &monster::set_w2_dropsitems},
+                                      {"absorbs projectiles", 10, &monster::set_w2_absorbsmissiles},
+                                      {"can see invisible", 11, &monster::set_w2_seeinvisible},
+                                      {"can see in darkness", 12, &monster::set_w2_seedarkness}};
 
 // The sub-fields of word 4, beside its own box.
 struct Word4Field {
@@ -219,17 +225,14 @@ void MonsterEditor::addword2() {
   word2->bindword(*Word2, wordrange, [this](std::int32_t v) { selected().Word2 = v; });
   word2->addfield(*Space, 0, 2, tworange, [this](std::int32_t v) { selected().set_w2_space(v); });
   for (int k = 0; k < 11; ++k) {
-    auto* box = new ui::CheckBox(this, QStringLiteral("CBW2(%1)").arg(k), word2captions[k]);
+    const Word2Flag& flag = word2flags[k];
+    auto* box = new ui::CheckBox(this, QStringLiteral("CBW2(%1)").arg(k), flag.caption);
     if (k < 5)
       ui::placetwips(box, 2640, 3360 + rowstep * k, 2055, checkheight);
     else
       ui::placetwips(box, 4680, 2640 + rowstep * (k - 5), 1815, checkheight);
     CBW2[static_cast<std::size_t>(k)] = box;
-    // No accessor names these bits for the editor: it sets bit k+2 itself.
-    const std::int32_t mask = std::int32_t{1} << (k + 2);
-    word2->addbit(*box, k + 2, [this, mask](std::int16_t ticked) {
-      selected().Word2 = (selected().Word2 & ~mask) | (ticked ? mask : 0);
-    });
+    word2->addbit(*box, flag.bit, [this, set = flag.set](std::int16_t v) { (selected().*set)(v); });
   }
 }
 

@@ -228,18 +228,6 @@ void RegistryTree::setvalue(std::string_view path, std::string_view name, std::s
     key->values.emplace_back(std::string(name), std::string(value));
 }
 
-bool RegistryTree::deletevalue(std::string_view path, std::string_view name) {
-  Key* key = findkey(root_.get(), path);
-  if (!key)
-    return false;
-  auto it = std::find_if(key->values.begin(), key->values.end(),
-                         [&](const auto& v) { return sameName(v.first, name); });
-  if (it == key->values.end())
-    return false;
-  key->values.erase(it);
-  return true;
-}
-
 std::optional<std::string> RegistryTree::value(std::string_view path, std::string_view name) const {
   const Key* key = findkey(root_.get(), path);
   if (!key)

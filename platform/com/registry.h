@@ -59,7 +59,6 @@ public:
   bool deletetree(std::string_view path);
   // Creates the key when needed; name "" is the default value.
   void setvalue(std::string_view path, std::string_view name, std::string_view value);
-  bool deletevalue(std::string_view path, std::string_view name);
   std::optional<std::string> value(std::string_view path, std::string_view name = {}) const;
   std::vector<std::string> subkeys(std::string_view path) const;
   // Named values in file order ("" first when the default is set).

@@ -43,7 +43,6 @@ struct MethodDesc {
   std::vector<ParamDesc> params;
   SlotInvoker invoke;
   int inputcount() const;
-  bool hasretval() const { return !params.empty() && params.back().retval; }
 };
 
 struct InterfaceDesc {

@@ -59,11 +59,6 @@ void ListBox::setcolumnwidths(const QString& widths) {
   fitlastcolumn();
 }
 
-void ListBox::setrowheight(int pixels) {
-  rowheight_ = pixels;
-  doItemsLayout();
-}
-
 int ListBox::additem() {
   addTopLevelItem(new QTreeWidgetItem());
   return topLevelItemCount() - 1;

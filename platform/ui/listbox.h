@@ -21,7 +21,6 @@ public:
   // "30 pt;38 pt;..." as in the designer; columns not named keep their width.
   void setcolumnwidths(const QString& widths);
   // Row height in pixels (13 for an 8.25 pt font).
-  void setrowheight(int pixels);
   int rowheight() const { return rowheight_; }
 
   // Appends an empty row and returns its index.

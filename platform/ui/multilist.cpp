@@ -16,11 +16,4 @@ void MultiList::setselected(int row, bool selected) {
     item->setSelected(selected);
 }
 
-int MultiList::selectedcount() const {
-  int count = 0;
-  for (int row = 0; row < topLevelItemCount(); ++row)
-    count += topLevelItem(row)->isSelected() ? 1 : 0;
-  return count;
-}
-
 } // namespace ui

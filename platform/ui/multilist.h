@@ -15,7 +15,6 @@ public:
 
   bool selected(int row) const;
   void setselected(int row, bool selected);
-  int selectedcount() const;
 };
 
 } // namespace ui

@@ -91,10 +91,6 @@ void PictureBox::Cls() {
   update();
 }
 
-bool PictureBox::loadpicture(const QString& path) {
-  return setpicture(QImage(path));
-}
-
 bool PictureBox::setpicture(const QImage& picture) {
   if (picture.isNull())
     return false;

@@ -47,10 +47,9 @@ public:
   void setautosize(bool on) { autosize_ = on; }
   bool autosize() const { return autosize_; }
 
-  // Loads a picture file (any format Qt reads, BMP among them). False, with
-  // nothing changed, when the file cannot be read as a picture.
-  bool loadpicture(const QString& path);
-  // The same for a picture already read; a null image changes nothing.
+  // Shows a picture read from a file (any format Qt reads, BMP among them).
+  // False, with nothing changed, for a null image (a file that could not be
+  // read as a picture).
   bool setpicture(const QImage& picture);
   // The loaded picture in QImage::Format_RGB32; null without one.
   const QImage& picture() const { return picture_; }

@@ -37,11 +37,6 @@ void Shape::placeat(const QRect& pixels) {
   update();
 }
 
-void Shape::setbordercolor(COLORREF color) {
-  color_ = color;
-  update();
-}
-
 void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor color(GetRValue(color_), GetGValue(color_), GetBValue(color_));

@@ -24,7 +24,6 @@ public:
   QRect rect() const { return rect_; }
   QRectF rectf() const { return rectf_; }
 
-  void setbordercolor(COLORREF color);
   COLORREF bordercolor() const { return color_; }
   int borderwidth() const { return borderwidth_; }
 

@@ -43,6 +43,25 @@ TEST(DrawScope, PaletteComesBackWhenADrawFails) {
   EXPECT_EQ(store.curPalette, 2);
 }
 
+TEST(DrawScope, KeepingTheCustomPaletteBringsBackItsColoursAndTheCurrentPalette) {
+  core::graphics store;
+  store.build_palettes();
+  const std::int32_t custom = store.gPALETTE_CUSTOM;
+  store.curPalette = 2;
+  for (int c = 0; c < core::palettes::colours; ++c)
+    store.setpalette(custom, c, 0x010101 * (c % 200));
+  {
+    const core::PaletteScope kept(core::PaletteScope::keepcustom, store);
+    EXPECT_EQ(store.curPalette, 2); // keeping sets nothing
+    store.curPalette = custom;
+    store.copypalette(store.gPALETTE_MAIN, custom);
+    const core::PaletteScope inner(store.gPALETTE_TITLE, store);
+  }
+  EXPECT_EQ(store.curPalette, 2);
+  for (int c = 0; c < core::palettes::colours; ++c)
+    EXPECT_EQ(store.getpalette(custom, c), 0x010101 * (c % 200)) << c;
+}
+
 TEST(DrawScope, MirrorFlagHoldsForTheScopeAndRestsAsFound) {
   struct Case {
     std::int32_t found;

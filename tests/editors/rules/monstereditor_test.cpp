@@ -238,6 +238,31 @@ TEST_F(MonsterEditorTest, EachSideOfAPackedWordRewritesTheOthers) {
   }
 }
 
+// Each Word2 box against the record's flag it stands for: ticking sets only
+// that flag, unticking clears only it.
+TEST_F(MonsterEditorTest, EachWord2BoxTicksItsOwnFlagOfTheRecord) {
+  using Getter = std::uint8_t (monster::*)() const;
+  const Getter flags[11] = {
+      &monster::w2_unknown1,     &monster::w2_walkthroughwalls, &monster::w2_dumb,
+      &monster::w2_levitates,    &monster::w2_nonmaterial,      &monster::w2_immunetomissiles,
+      &monster::w2_short,        &monster::w2_dropsitems,       &monster::w2_absorbsmissiles,
+      &monster::w2_seeinvisible, &monster::w2_seedarkness};
+  for (int k = 0; k < 11; ++k) {
+    const std::string box = "CBW2(" + std::to_string(k) + ")";
+    const std::int32_t bit = std::int32_t{1} << (k + 2);
+    for (const bool tick : {true, false}) {
+      monster& live = tables::gametables().f559.monster(1);
+      live = monster{};
+      live.Word2 = tick ? 0 : 0xFFFF;
+      MonsterEditor& editor = open<MonsterEditor>("Monsters");
+      control<ui::CheckBox>(editor, box).setvalue(tick ? 1 : 0);
+      const monster& edited = editor.monsters(1);
+      EXPECT_EQ((edited.*flags[k])(), tick ? 1 : 0) << box;
+      EXPECT_EQ(edited.Word2, tick ? bit : 0xFFFF & ~bit) << box;
+    }
+  }
+}
+
 TEST_F(MonsterEditorTest, EditsOfSeveralMonstersLiveInTheCopyUntilOk) {
   fillmonsters();
   tables::gametables().f559.monster(1).word14 = 0;

@@ -53,7 +53,6 @@ TEST_F(MultiListTest, ClickShiftClickAndControlClickSelectAsAUserExpects) {
   EXPECT_EQ(selectedrows(), (std::vector<int>{1, 3}));
   click(0, Qt::ControlModifier);
   EXPECT_EQ(selectedrows(), (std::vector<int>{0, 1, 3}));
-  EXPECT_EQ(list->selectedcount(), 3);
   click(4);
   EXPECT_EQ(selectedrows(), (std::vector<int>{4}));
 }
@@ -83,7 +82,7 @@ TEST_F(MultiListTest, CodeSelectsRowsWithoutTouchingOthersAndIgnoresRowsOutside)
   EXPECT_EQ(selectedrows(), (std::vector<int>{0, 4}));
   EXPECT_FALSE(list->selected(5));
   list->clearlist();
-  EXPECT_EQ(list->selectedcount(), 0);
+  EXPECT_EQ(selectedrows(), std::vector<int>{});
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST(PictureBox, LoadedPictureSizesTheBoxOnlyWithAutosize) {
     ui::PictureBox box(nullptr, "Graphic");
     box.setoutersize(6, 6); // a 2 x 2 drawing
     box.setautosize(autosize);
-    ASSERT_TRUE(box.loadpicture(file));
+    ASSERT_TRUE(box.setpicture(QImage(file)));
     EXPECT_EQ(box.size(), autosize ? QSize(7, 6) : QSize(6, 6));
     ASSERT_TRUE(box.haspicture());
     EXPECT_EQ(box.picturewidth(), 3);
@@ -111,15 +111,15 @@ TEST(PictureBox, FileThatIsNoPictureChangesNothing) {
   QTemporaryDir dir;
   ui::PictureBox box(nullptr, "Graphic");
   box.setautosize(true);
-  ASSERT_TRUE(box.loadpicture(writepicture(dir)));
+  ASSERT_TRUE(box.setpicture(QImage(writepicture(dir))));
   const QString text = dir.filePath("text.bmp");
   {
     QFile out(text);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("not a picture");
   }
-  EXPECT_FALSE(box.loadpicture(text));
-  EXPECT_FALSE(box.loadpicture(dir.filePath("missing.bmp")));
+  EXPECT_FALSE(box.setpicture(QImage(text)));
+  EXPECT_FALSE(box.setpicture(QImage(dir.filePath("missing.bmp"))));
   EXPECT_EQ(box.size(), QSize(7, 6));
   EXPECT_EQ(box.picturepixel(2, 1), RGB(21, 22, 3));
 
