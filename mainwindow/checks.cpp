@@ -95,12 +95,21 @@ std::vector<std::string> sizecheck(const std::vector<CheckedItem>& items) {
 }
 
 std::vector<std::string> checkreport(CheckKind kind, const std::vector<CheckedItem>& items) {
+  // Every check with the entry that runs it alone; "All" runs them in this order.
+  using Check = std::vector<std::string> (*)(const std::vector<CheckedItem>&);
+  const struct {
+    CheckKind kind;
+    Check check;
+  } checks[] = {
+      {CheckKind::graphicsizes, picturecheck},
+      {CheckKind::itemsizes, sizecheck},
+  };
   std::vector<std::string> lines;
-  if (kind != CheckKind::itemsizes)
-    lines = picturecheck(items);
-  if (kind != CheckKind::graphicsizes) {
-    const std::vector<std::string> sizes = sizecheck(items);
-    lines.insert(lines.end(), sizes.begin(), sizes.end());
+  for (const auto& [own, check] : checks) {
+    if (kind != own && kind != CheckKind::all)
+      continue;
+    const std::vector<std::string> found = check(items);
+    lines.insert(lines.end(), found.begin(), found.end());
   }
   if (lines.empty())
     lines.emplace_back("No problems found.");
