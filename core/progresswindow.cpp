@@ -148,7 +148,8 @@ void ProgressWindow::waitexposed() {
   giveup.setSingleShot(true);
   giveup.start(longest);
   QGuiApplication::sync();
-  while (windowHandle() && !windowHandle()->isExposed() && waiting.elapsed() < longest)
+  const QPointer<ProgressWindow> alive(this);
+  while (alive && windowHandle() && !windowHandle()->isExposed() && waiting.elapsed() < longest)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
@@ -157,9 +158,13 @@ void ProgressWindow::show() {
   QWidget::show();
   raise();
   // The callers keep the thread busy: the window is on screen, drawn whole,
-  // before they do.
+  // before they do. The events let through may unload the window.
+  const QPointer<ProgressWindow> alive(this);
   waitexposed();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (alive)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!alive)
+    return;
   if (appearing && windowHandle() && windowHandle()->isExposed()) {
     // Exposing the window drew it whole, as it is now.
     wholedrawn.start();
