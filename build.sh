@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsamplerate0-dev libasound2-dev
+  imagemagick sox
 )
 
 install_missing() {
@@ -41,6 +42,45 @@ check_format() {
   return 1
 }
 
+# The output of the failed tests of a test program's log, with the orders
+# they ran in; the log's end when no test failed (the program ended early).
+failures() {
+  awk '
+    /^\[ RUN      \]/ { buffer = $0 "\n"; running = 1; next }
+    /^\[ +(OK|SKIPPED) +\]/ { running = 0; next }
+    /^\[  FAILED  \]/ { if (running) printf "%s", buffer; print; running = 0; next }
+    /^Repeating all tests|^Note: Randomizing/ { print; next }
+    running { buffer = buffer $0 "\n" }
+    END { if (running) printf "%s(the program ended inside this test)\n", buffer }' "$1"
+  grep -q '^\[  FAILED  \]' "$1" || tail -n 20 "$1"
+}
+
+# Every test program run whole, then shuffled three times over, each in one
+# process: a test that leaves state behind for the next fails here, where
+# CTest, which runs each test alone, passes it. Prints one line a run with the
+# seeds of the shuffled orders (--gtest_random_seed=N --gtest_repeat=3 runs an
+# order again), and what failed in a run that fails.
+run_in_any_order() {
+  local program name log status seeds failed=0
+  log=$(mktemp)
+  for program in build/bin/*_tests; do
+    name=$(basename "$program")
+    for order in whole shuffled; do
+      local options=()
+      [ "$order" = shuffled ] && options=(--gtest_shuffle --gtest_repeat=3)
+      if (cd build/bin && "./$name" "${options[@]}") >"$log" 2>&1; then status=passed; else status=FAILED; fi
+      seeds=$(sed -n 's/^Note: Randomizing tests. orders with a seed of \([0-9]*\).*/\1/p' "$log" | paste -sd ' ')
+      echo "$name $order: $status${seeds:+ (seeds $seeds)}"
+      if [ "$status" = FAILED ]; then
+        failed=1
+        failures "$log"
+      fi
+    done
+  done
+  rm -f "$log"
+  return "$failed"
+}
+
 build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build --parallel "$(nproc)"
@@ -58,6 +98,7 @@ case "${1:-}" in
     check_format
     build
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+    run_in_any_order
     # The decoders of outside input, fuzzed for a bounded time each.
     CC=clang CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja
     cmake --build build/fuzz --parallel "$(nproc)"

@@ -179,6 +179,10 @@ TEST_F(TobbleWavTest, RunningOutOfMemoryInAConversionIsAFailedConversion) {
   // 1,024 channels: the decoder's working block for them (16 MiB) is more than
   // the address space that the child below leaves itself.
   const auto wave = bytestring(testwaves::pcmWave(1024, 8000, 16, Bytes(2048, 0)));
+  // The child is a fresh start of the test program that runs only this test:
+  // a forked copy would carry the memory that earlier tests freed but kept
+  // mapped, from which the working block could come without new pages.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         std::ifstream statm("/proc/self/statm");

@@ -31,6 +31,7 @@ protected:
     MainWindowTest::SetUp();
     if (!fixtures::CodecEnvironment::registered)
       GTEST_SKIP() << "codec library not registered";
+    holdpalette(store().curPalette); // the picture view leaves its item's palette current
   }
   void TearDown() override {
     if (view)

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "core/drawscope.h"
 #include "mainwindow/graphiceditor.h"
 #include "mainwindow/itemstorage.h"
 #include "platform/ui/colourswatch.h"
@@ -82,6 +83,7 @@ protected:
     MainWindowTest::SetUp();
     if (!fixtures::CodecEnvironment::registered)
       GTEST_SKIP() << "codec library not registered";
+    holdpalette(store().curPalette); // the picture view leaves its item's palette current
     window->openfile(QString::fromStdString(writedat("graphics.dat", validdat()).string()));
     ASSERT_EQ(store().numitems, 563);
     messages.clear();
@@ -134,7 +136,7 @@ TEST_F(GraphicEditorTest, PaletteRuleByItemNumber) {
         Case{445, &core::graphics::gPALETTE_MAIN}, Case{446, &core::graphics::gPALETTE_CUSTOM},
         Case{531, &core::graphics::gPALETTE_CUSTOM}, Case{532, &core::graphics::gPALETTE_MAIN}}) {
     SCOPED_TRACE(c.item);
-    store().curPalette = 9; // whatever another window left
+    const core::PaletteScope leftover(9); // whatever another window left
     GraphicEditor* editor = open(c.item);
     ASSERT_NE(editor, nullptr);
     const std::int32_t expected = store().*c.palette;
@@ -445,8 +447,8 @@ TEST_F(GraphicEditorTest, CancelAndTheCloseBoxStoreNothing) {
 }
 
 TEST_F(GraphicEditorTest, ImportAppliesThePaletteRuleAgain) {
-  GraphicEditor* editor = open(1);            // title palette: (0, 0, 66) is colour 7, black 10
-  store().curPalette = store().gPALETTE_MAIN; // another window switched it
+  GraphicEditor* editor = open(1);                          // title palette: (0, 0, 66) is colour 7, black 10
+  const core::PaletteScope leftover(store().gPALETTE_MAIN); // another window switched it
   answer(qpath(writefile("blue.bmp", bmpfile(2, 1, 24, {rgb(0, 0, 66), rgb(0, 0, 0)}))));
   editor->Import->click();
   EXPECT_EQ(store().curPalette, store().gPALETTE_TITLE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/messageadapter.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -40,9 +42,33 @@ inline constexpr int plainitem = 7;   // "RAW"
 // every other item is itembody(i) (3 bytes).
 fixtures::GraphicsDat validdat();
 
+// The drawing state that every window shares, as a fresh run has it: the main
+// palette current, no mirroring, the scratch palette (number 4 once a file is
+// open) black.
+inline constexpr std::int32_t restingpalette = 0;
+inline constexpr std::int32_t scratchpalette = 4;
+
+inline void putdrawingstateatrest() {
+  core::graphics& store = core::thegraphics();
+  store.curPalette = restingpalette;
+  store.setmirrored(0);
+  for (int c = 0; c < core::palettes::colours; ++c)
+    store.setpalette(scratchpalette, c, 0);
+}
+
+// Fails the running test when it left another palette current or the
+// mirroring on. The scratch palette is not checked: windows refill it for
+// their draws and leave it so, as in the program.
+inline void expectdrawingstateatrest() {
+  const core::graphics& store = core::thegraphics();
+  EXPECT_EQ(store.curPalette, restingpalette) << "the test left another palette current";
+  EXPECT_EQ(store.gMirrored, 0) << "the test left the mirroring on";
+}
+
 // Main window over a map of its own, with the codec library registered in a
 // temporary registry, every message recorded and file dialogs answered from
-// a script.
+// a script. Each test starts with the shared drawing state at rest and fails
+// when it leaves the current palette or the mirroring changed.
 class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override;
@@ -59,6 +85,11 @@ protected:
   void answer(std::optional<QString> path) { answers.push_back(std::move(path)); }
   void openthroughdialog(const std::filesystem::path& file);
   std::vector<QString> messagetexts() const;
+  // Makes the palette current for the rest of the test, as another window
+  // leaves it; the palette current at the call is current again before the
+  // check at the end. Tests of a window that leaves its own palette current,
+  // as the picture view does, hold the current one.
+  void holdpalette(std::int32_t palette) { heldpalette.emplace(palette); }
   // Whether a message starting with the text was shown.
   bool shown(const QString& start) const;
 
@@ -69,6 +100,7 @@ protected:
   std::deque<std::optional<QString>> answers;
 
 private:
+  std::optional<core::PaletteScope> heldpalette;
   ui::MessageProvider previousmessages;
   ui::FileDialogProvider previousdialogs;
 };
@@ -106,6 +138,7 @@ inline fixtures::GraphicsDat validdat() {
 
 inline void MainWindowTest::SetUp() {
   qtapp();
+  putdrawingstateatrest();
   ASSERT_TRUE(dir.isValid());
   // A map of 563 lines: item 0 a picture, 1 a text, 2 a sound, the rest raw.
   {
@@ -141,6 +174,9 @@ inline void MainWindowTest::TearDown() {
   window.reset();
   ui::setmessageprovider(previousmessages);
   ui::setfiledialogprovider(previousdialogs);
+  heldpalette.reset();
+  expectdrawingstateatrest();
+  putdrawingstateatrest();
 }
 
 inline std::filesystem::path MainWindowTest::path(const char* name) const {

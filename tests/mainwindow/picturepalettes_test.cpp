@@ -4,6 +4,7 @@
 
 #include "mainwindowfixture.h"
 
+#include "core/drawscope.h"
 #include "core/img1encoder.h"
 #include "core/mapfile.h"
 #include "core/numbertext.h"
@@ -71,6 +72,7 @@ protected:
     MainWindowTest::SetUp();
     if (!fixtures::CodecEnvironment::registered)
       GTEST_SKIP() << "codec library not registered";
+    holdpalette(store().curPalette); // the picture view leaves its item's palette current
     {
       std::ofstream map(path("palettes.map"));
       map << "item,type,palette,kind,detail\n";
@@ -156,7 +158,7 @@ TEST_F(PicturePalettesTest, ExportAllThenImportAllKeepsEveryPixelInPalettesThatR
   EXPECT_EQ(palette(store().gPALETTE_CUSTOM), shown);
 
   // Another window leaves the main palette current; the pictures change.
-  store().curPalette = store().gPALETTE_MAIN;
+  const core::PaletteScope leftover(store().gPALETTE_MAIN);
   for (int item : pictures)
     ASSERT_TRUE(mainwindow::storeitembytes(item, core::encode_img1(std::vector<std::uint8_t>(16, 1), 4, 4),
                                            mainwindow::PictureRebuild::forimg1));
@@ -192,7 +194,7 @@ TEST_F(PicturePalettesTest, OnlyAColourTableOfThePalettesSixteenColoursImportsBy
 }
 
 TEST_F(PicturePalettesTest, PopUpAndPictureViewExportInTheItemsOwnPalette) {
-  store().curPalette = store().gPALETTE_CUSTOM; // whatever a window left
+  const core::PaletteScope leftover(store().gPALETTE_CUSTOM); // whatever a window left
   const QString popupfile = QString::fromStdString(path("popup.bmp").string());
   window->ItemList->setlistindex(creditsitem);
   answer(popupfile);
@@ -200,7 +202,7 @@ TEST_F(PicturePalettesTest, PopUpAndPictureViewExportInTheItemsOwnPalette) {
   EXPECT_EQ(colourtable(fixtures::readfile(popupfile.toStdString())), palette(store().gPALETTE_CREDITS));
 
   view = mainwindow::opengraphiceditor(titleitem);
-  store().curPalette = store().gPALETTE_MAIN;
+  const core::PaletteScope switched(store().gPALETTE_MAIN); // as another window leaves it
   const QString viewfile = QString::fromStdString(path("view.bmp").string());
   answer(viewfile);
   view->Export->click();

@@ -3,6 +3,7 @@
 
 #include "tests/editors/editorfixture.h"
 
+#include "core/drawscope.h"
 #include "core/mapfile.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
@@ -79,7 +80,7 @@ protected:
 };
 
 TEST_F(GraphicRectInfoEditorTest, OpensOnRectangleOneOverTheEmptyViewAndItsPicture) {
-  core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE;
+  const core::PaletteScope leftover(core::thegraphics().gPALETTE_TITLE); // as another window leaves it
   GraphicRectInfoEditor& editor = open<GraphicRectInfoEditor>("GIGraphicRectInfo");
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.windowTitle(), "Graphic Rect Info Editor");
@@ -125,7 +126,7 @@ TEST_F(GraphicRectInfoEditorTest, ARedrawAfterOtherWindowsDrewStaysInTheMainPale
   // The monster graphics window draws in the custom palette; the picture view
   // of the title leaves the title palette current.
   open<editors::MonsterGraphicInfoEditor>("GIMonsters");
-  core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE;
+  const core::PaletteScope leftover(core::thegraphics().gPALETTE_TITLE);
   editor.CGRectList->setlistindex(1); // "D1 Door closed": the same panel
   ASSERT_EQ(editor.selectedrect, 2);
   expectdoorpanel(editor);

@@ -2,6 +2,7 @@
 
 #include "tests/editors/graphicinfo/graphicinfofixture.h"
 
+#include "core/drawscope.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/listbox.h"
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(ItemGraphicInfoTest, TheFrontAndNichePanesShowTheirItemsAtTwiceTheRecordedSize) {
   live(1) = {10, 0, 3, 5, 0x10, 0}; // GraphicNum, offset, width, height, Byte4 (niche), group
-  core::thegraphics().curPalette = core::thegraphics().gPALETTE_CREDITS;
+  const core::PaletteScope leftover(core::thegraphics().gPALETTE_CREDITS); // as another window leaves it
   ItemGraphicInfoEditor& editor = openeditor();
   const core::graphics& store = core::thegraphics();
   EXPECT_EQ(editor.windowTitle(), "Item Graphic Info Editor");

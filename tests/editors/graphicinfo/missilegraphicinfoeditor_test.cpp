@@ -2,6 +2,7 @@
 
 #include "tests/editors/graphicinfo/graphicinfofixture.h"
 
+#include "core/drawscope.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/listbox.h"
@@ -40,7 +41,7 @@ TEST_F(MissileGraphicInfoTest, PanesFollowTheViewFlagsInConsecutiveItems) {
     SCOPED_TRACE(int{c.byte5});
     live(2) = {4, 0, 3, 5, 0, c.byte5};
     MissileGraphicInfoEditor& editor = openeditor();
-    core::thegraphics().curPalette = store.gPALETTE_MAINMENU; // as another window leaves it
+    const core::PaletteScope leftover(store.gPALETTE_MAINMENU); // as another window leaves it
     editor.MissileGraphicInfoList->setlistindex(1);
     EXPECT_EQ(store.curPalette, store.gPALETTE_MAINMENU);
     editors::PreviewPane* panes[] = {editor.GraphicA, editor.GraphicB, editor.GraphicC};

@@ -2,6 +2,7 @@
 
 #include "tests/editors/graphicinfo/graphicinfofixture.h"
 
+#include "core/drawscope.h"
 #include "platform/ui/colourswatch.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/listbox.h"
@@ -74,7 +75,7 @@ TEST_F(MonsterGraphicInfoTest, ThePanesShowTheViewsTheMonsterHasInConsecutiveIte
                         {0, 1, 0, {446, 0, 447, 0}}};
   for (const Case& c : cases) {
     setviews(1, c.side, c.back, c.attack);
-    core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE;
+    const core::PaletteScope leftover(core::thegraphics().gPALETTE_TITLE); // as another window leaves it
     MonsterGraphicInfoEditor& editor = openeditor();
     SCOPED_TRACE(testing::Message() << c.side << c.back << c.attack);
     const core::graphics& store = core::thegraphics();

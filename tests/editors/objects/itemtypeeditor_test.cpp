@@ -3,6 +3,7 @@
 
 #include "tests/editors/editorfixture.h"
 
+#include "core/drawscope.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/shape.h"
@@ -52,7 +53,7 @@ TEST_F(ItemTypeEditorTest, AClickSelectsTheTypeOfItsCellAndFramesIt) {
 }
 
 TEST_F(ItemTypeEditorTest, TheIconsAreDrawnAtTwiceTheirSizeInTheMainPalette) {
-  core::thegraphics().curPalette = core::thegraphics().gPALETTE_CREDITS; // as another window leaves it
+  const core::PaletteScope leftover(core::thegraphics().gPALETTE_CREDITS); // as another window leaves it
   ItemTypeEditor& editor = open<ItemTypeEditor>("ItemTypes");
   const core::graphics& store = core::thegraphics();
   EXPECT_EQ(store.curPalette, store.gPALETTE_CREDITS);

@@ -41,8 +41,7 @@ protected:
     tables.f558.itemgraphicinfo(85).GraphicNum = 7;
     tables.f558.itemgraphicinfo(1).GraphicNum = 2;
     // The picture view of the title leaves its palette current: the editors draw in the main one still.
-    core::graphics& store = core::thegraphics();
-    store.curPalette = store.gPALETTE_TITLE;
+    holdpalette(core::thegraphics().gPALETTE_TITLE);
   }
 
   std::map<int, fixtures::Img1Sample> pictures() const override {

@@ -125,7 +125,7 @@ TEST_F(PreviewTest, BackgroundIsCeilingThenFloorAt200PercentClippedToTheDrawingA
   EXPECT_EQ(canvas.outerheight(), 272);
   EXPECT_EQ(canvas.scalewidth(), 444);
   EXPECT_EQ(canvas.scaleheight(), 268);
-  core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE; // as another window leaves it
+  const core::PaletteScope leftover(core::thegraphics().gPALETTE_TITLE); // as another window leaves it
   host->preview->drawbackground();
   EXPECT_EQ(core::thegraphics().curPalette, core::thegraphics().gPALETTE_TITLE);
   EXPECT_EQ(at(0, 0), maincolour(placementtests::ceilingcolour));

@@ -2,6 +2,7 @@
 
 #include "tests/editors/editorfixture.h"
 
+#include "core/drawscope.h"
 #include "core/graphics.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/listbox.h"
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(DoorEditorTest, OpensOnDoorOneWithItsPictureAtTwiceItsSize) {
-  core::thegraphics().curPalette = core::thegraphics().gPALETTE_TITLE;
+  const core::PaletteScope leftover(core::thegraphics().gPALETTE_TITLE); // as another window leaves it
   DoorEditor& editor = open<DoorEditor>("Doors");
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.windowTitle(), "Door Editor");
